@@ -59,9 +59,8 @@ double StepTime(int step, const Meter& meter) {
 void CheckBarLine(int step, const Meter& meter) {
     const int barSteps = BEATS_PER_BAR * meter.steps;
     if (step % barSteps != 0)
-        throw std::invalid_argument(
-            fmt::format("expected {} steps to a bar, found a bar line after step {} of bar {}", barSteps,
-                        step % barSteps, step / barSteps + 1));
+        throw std::invalid_argument(fmt::format("expected {} steps to a bar, found a bar line after step {} of bar {}",
+                                                barSteps, step % barSteps, step / barSteps + 1));
 }
 
 } // namespace

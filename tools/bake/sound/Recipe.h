@@ -37,8 +37,8 @@ struct Speech {
     std::string text;
     float length = 0; // seconds
     Envelope pitch = 220;
-    Wobble vibrato;  // depth in semitones
-    float size = 1;  // of the throat; 1 is a grown man's
+    Wobble vibrato; // depth in semitones
+    float size = 1; // of the throat; 1 is a grown man's
     float rasp = 0;
     float breath = 0;
 };
@@ -105,7 +105,7 @@ struct Recipe {
     std::string place; // "file:line"
     std::string text;  // of this recipe and all it draws on: the sound changes only when this does
     Layer layer;
-    float loudness = -22;      // decibels below full scale
+    float loudness = -23;      // decibels below full scale
     std::optional<float> loop; // seconds
     bool isStereo = false;
 };

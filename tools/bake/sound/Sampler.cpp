@@ -31,12 +31,12 @@ std::vector<KeyEvent> ToKeyEvents(const std::vector<Note>& notes) {
 
 const std::map<std::string, Instrument>& Instruments() {
     static const std::map<std::string, Instrument> INSTRUMENTS = {
-        {"celesta", {0, 8}},     {"glockenspiel", {0, 9}},  {"vibraphone", {0, 11}}, {"marimba", {0, 12}},
-        {"xylophone", {0, 13}},  {"organ", {0, 17}},        {"guitar", {0, 24}},     {"electric_guitar", {0, 27}},
-        {"ukulele", {8, 24}},    {"double_bass", {0, 32}},  {"bass", {0, 33}},       {"pizzicato", {0, 45}},
-        {"harp", {0, 46}},       {"trumpet", {0, 56}},      {"trombone", {0, 57}},   {"tuba", {0, 58}},
-        {"brass", {0, 61}},      {"bassoon", {0, 70}},      {"clarinet", {0, 71}},   {"flute", {0, 73}},
-        {"pan_flute", {0, 75}},  {"square_lead", {0, 80}},  {"pad", {0, 89}},        {"kalimba", {0, 108}},
+        {"celesta", {0, 8}},      {"glockenspiel", {0, 9}},  {"vibraphone", {0, 11}}, {"marimba", {0, 12}},
+        {"xylophone", {0, 13}},   {"organ", {0, 17}},        {"guitar", {0, 24}},     {"electric_guitar", {0, 27}},
+        {"ukulele", {8, 24}},     {"double_bass", {0, 32}},  {"bass", {0, 33}},       {"pizzicato", {0, 45}},
+        {"harp", {0, 46}},        {"trumpet", {0, 56}},      {"trombone", {0, 57}},   {"tuba", {0, 58}},
+        {"brass", {0, 61}},       {"bassoon", {0, 70}},      {"clarinet", {0, 71}},   {"flute", {0, 73}},
+        {"pan_flute", {0, 75}},   {"square_lead", {0, 80}},  {"pad", {0, 89}},        {"kalimba", {0, 108}},
         {"steel_drum", {0, 114}}, {"drums", {DRUM_BANK, 0}},
     };
     return INSTRUMENTS;
