@@ -6,7 +6,7 @@
 namespace bake {
 
 // No clip peaks above this, which leaves room for the music and six effects at once.
-constexpr float PEAK_CEILING = 0.25f;
+constexpr float PEAK_CEILING = 0.24f;
 
 // The RMS of the loudest 150 ms, with the bass counting for less and the treble for more, as they do to the ear.
 float Loudness(const Audio& audio);
