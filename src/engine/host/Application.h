@@ -1,0 +1,31 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+enum class Reachability { NotReachable, MobileNetwork, LocalNetwork };
+
+// The running program and the machine under it.
+class Application {
+public:
+    static std::string Version();
+    static std::string Identifier();
+    static bool IsDebugBuild();
+    // In a debug build, and in tests and playtests.
+    static bool LogsDiagnostics();
+
+    static Reachability NetworkReachability();
+    // Only http and https links are opened; focus is then lost and regained. False when nothing was opened.
+    static bool OpenUrl(std::string_view url);
+    // After this frame.
+    static void Quit();
+
+    // The same for as long as the profile lasts.
+    static std::string DeviceIdentifier();
+    // As in "en_GB"; empty when unknown.
+    static std::string Locale();
+};
+
+} // namespace engine

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "engine/math/Rect.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Layer.h"
+
+namespace engine {
+
+// A 3D box that a finger can pick.
+class BoxCollider : public Component {
+public:
+    static void Describe(Fields<BoxCollider>& fields);
+
+    // The nearest enabled box along the ray, whatever the draw order; of equally near ones, the last enabled.
+    static Ref<BoxCollider> Pick(const Ray& ray, float maxDistance, Layer mask = Layer::All);
+
+    Bounds WorldBounds() const;
+
+    Vector3 center;
+    Vector3 size = Vector3::One();
+};
+
+} // namespace engine

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "engine/math/Color.h"
+#include "engine/math/Rect.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Layer.h"
+
+namespace engine {
+
+// Looks along +z from the middle of the screen. At zoom 1 a unit is a pixel of the virtual screen.
+class Camera : public Component {
+public:
+    static void Describe(Fields<Camera>& fields);
+
+    // The enabled cameras, the first drawn first.
+    static const std::vector<Ref<Camera>>& All();
+    // The first of them that sees a layer.
+    static Ref<Camera> ForLayer(Layer layer);
+
+    // Half the height of the view in units: the zoom seen another way.
+    float OrthographicSize() const;
+    void SetOrthographicSize(float halfHeight);
+
+    // On the screen z is the distance in front of the camera.
+    Vector3 ScreenToWorldPoint(Vector3 screen) const;
+    Vector3 WorldToScreenPoint(Vector3 world) const;
+    Ray ScreenPointToRay(Vector2 screen) const;
+
+    float zoom = 1;
+    Vector2 anchor{0.5f,
+                   0.5f}; // the point of the screen, in shares of its size, that the camera's position is drawn at
+    int depth = 0;        // lower is drawn first
+    Layer cullingMask = Layer::All;
+    bool clearsColor = false;
+    Color backgroundColor = Color::Black();
+    float nearClip = 0;
+    float farClip = 5000;
+    bool isOrthographic = true;
+    float fieldOfView = 60; // degrees, when not orthographic
+};
+
+} // namespace engine

@@ -1,0 +1,59 @@
+#pragma once
+
+#include "engine/math/Rect.h"
+#include "engine/render/Material.h"
+
+namespace engine {
+
+// Nine-slice borders, as shares of a sprite's size.
+struct SliceBorders {
+    float left = 0;
+    float top = 0;
+    float right = 0;
+    float bottom = 0;
+
+    static void Describe(Fields<SliceBorders>& fields);
+};
+
+// One picture of an atlas. Areas are in units, relative to the pivot, y up. For a rig's pieces the pivot is the
+// drawing's origin.
+struct SpriteDefinition {
+    std::string name;
+    Rect area;          // what is drawn
+    Rect untrimmedArea; // the sprite's size; sliced, tiled and boxed sprites are not trimmed
+    Rect uv;
+    int page = 0;
+    std::optional<SliceBorders> borders;
+
+    static void Describe(Fields<SpriteDefinition>& fields);
+};
+
+// Sprites packed onto a few textures, whose alpha is premultiplied: so must the colours of their vertices be.
+class SpriteAtlas : public Resource {
+public:
+    static void Describe(Fields<SpriteAtlas>& fields);
+
+    const std::vector<SpriteDefinition>& Sprites() const { return sprites; }
+    // An index into Sprites(), or -1.
+    int IndexOf(std::string_view name) const;
+    // Shared by every sprite of the page.
+    Ref<Material> MaterialOf(const SpriteDefinition& sprite, Blend blend = Blend::Premultiplied) const;
+
+private:
+    std::vector<Ref<Texture>> pages;
+    std::vector<SpriteDefinition> sprites;
+};
+
+// A sprite as a field. Content writes "ui/button_green".
+struct SpriteRef {
+    Ref<SpriteAtlas> atlas;
+    int index = -1;
+
+    static void Describe(Fields<SpriteRef>& fields);
+    static bool ReadShortForm(const DataNode& node, SpriteRef& value);
+
+    // Null when it names none.
+    const SpriteDefinition* Definition() const;
+};
+
+} // namespace engine
