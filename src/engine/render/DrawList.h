@@ -1,0 +1,78 @@
+#pragma once
+
+#include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/Projection.h"
+
+#include <array>
+#include <span>
+
+namespace engine {
+
+// In world space. The colour is premultiplied unless the material's blend is Straight.
+struct Vertex {
+    Vector3 position;
+    Vector2 uv;
+    Color32 color;
+    Vector2 uv2;
+};
+
+// One frame's triangles in the order they are drawn, gathered into as few draw calls as that order allows.
+// Straight, premultiplied and additive colours are all turned into one form, so only a change of texture, or a depth
+// mask, starts a new call.
+class DrawList {
+public:
+    // As the graphics device takes it: the colour is premultiplied, with no alpha when it is to be added.
+    struct ClipVertex {
+        ClipPoint position;
+        Vector2 uv;
+        Vector2 uv2;
+        Color32 color;
+    };
+
+    enum class Depth { Ignore, Write, Test };
+
+    // One draw call. Its indices count from its first vertex.
+    struct Batch {
+        const Texture* texture = nullptr;
+        const Texture* secondTexture = nullptr;
+        Depth depth = Depth::Ignore;
+        bool clearsDepth = false;
+        std::size_t firstVertex = 0;
+        std::size_t firstIndex = 0;
+        std::size_t indexCount = 0;
+    };
+
+    // What a Renderer draws with. Triangles are indices into the vertices given with them.
+    void Add(const Material& material, std::span<const Vertex> points, std::span<const std::uint16_t> triangles);
+    // Bottom-left, bottom-right, top-left, top-right.
+    void AddQuad(const Material& material, const std::array<Vertex, 4>& corners);
+    void AddMesh(const Material& material, const Mesh& mesh, const Matrix& toWorld);
+
+    // Keeps the capacity.
+    void Clear();
+    // What follows is seen through this projection, and no earlier mask hides it.
+    void BeginView(const Projection& view);
+    // Paints the whole screen, over everything so far.
+    void Fill(Color color);
+
+    Color Background() const { return background; }
+    const std::vector<ClipVertex>& Vertices() const { return vertices; }
+    const std::vector<std::uint16_t>& Indices() const { return indices; }
+    const std::vector<Batch>& Batches() const { return batches; }
+
+private:
+    template <class VertexAt>
+    void Append(const Material& material, std::size_t count, VertexAt vertexAt,
+                std::span<const std::uint16_t> triangles);
+    Batch& BatchFor(const Material& material, std::size_t vertexCount);
+
+    std::vector<ClipVertex> vertices;
+    std::vector<std::uint16_t> indices;
+    std::vector<Batch> batches;
+    Color background = Color::Black();
+    Projection projection;
+    bool isMasked = false;
+};
+
+} // namespace engine
