@@ -2,18 +2,11 @@
 
 #include "engine/math/Color.h"
 #include "engine/render/Renderer.h"
+#include "engine/skeleton/Clip.h"
 
 namespace engine {
 
-class Clip; // Rig.h: Name(), Duration(), Events()
-class Rig;  // Rig.h: FindClip(name), HasEvent(name), HasSkin(name), HasBone(name)
-
-// A named moment of a clip.
-struct ClipEvent {
-    std::string name;
-    float time = 0;
-    int value = 0;
-};
+class Rig; // Rig.h: FindClip(name), HasEvent(name), HasSkin(name), HasBone(name)
 
 // One playing, or queued, clip. It may be kept: changing it after it has ended does nothing.
 struct TrackEntry {
@@ -62,6 +55,7 @@ public:
     float timeScale = 1;
     bool usesUnscaledTime = false;
     bool flipX = false;
+    bool isVisible = true; // hidden it plays on, whereas disabled it stands still
     Color color;
 };
 
