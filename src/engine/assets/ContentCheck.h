@@ -9,6 +9,9 @@
 
 namespace engine {
 
+class SceneObject;
+struct Field;
+
 // Loads content and gathers what is wrong with it: load errors, Required and Names fields, and each object's Validate.
 class ContentCheck {
 public:
@@ -27,8 +30,9 @@ public:
     void RequireName(std::string_view kind, std::string_view name);
 
 private:
-    void CheckObject(Object& object, bool isAbstract);
-    void CheckFields(const RecordType& type, void* record);
+    void CheckTree(SceneObject& object);
+    void CheckObject(Object& object);
+    void CheckField(const Field& field, void* value);
     void Report(std::string error);
 
     std::map<std::string, std::function<bool(std::string_view)>, std::less<>> nameTests;

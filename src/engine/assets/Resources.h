@@ -18,8 +18,7 @@ protected:
     virtual void OnLoaded() {}
 
 private:
-    friend class Resources;
-    friend class ResourceLoader;
+    friend class ResourceStore;
 
     std::string path;
 };

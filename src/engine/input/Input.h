@@ -31,6 +31,9 @@ public:
 
     static bool WasKeyPressed(Key key);
     static bool WasKeyReleased(Key key);
+
+    // The world's first step of a tick: takes in what has been fed.
+    static void BeginFrame();
 };
 
 // How the window, a test or a bot supplies input; it shows from the next tick.

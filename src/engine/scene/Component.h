@@ -22,7 +22,7 @@ public:
     bool IsActiveAndEnabled() const;
     bool HasAwoken() const { return hasAwoken; }
     // From Destroy until the end of the frame.
-    bool IsBeingDestroyed() const { return isBeingDestroyed; }
+    bool IsBeingDestroyed() const;
 
     // These search the owner, and are defined in SceneObject.h.
     template <class T>
@@ -101,6 +101,7 @@ private:
     bool hasStarted = false;
     bool isCommitRequested = false;
     bool isBeingDestroyed = false;
+    bool hasEnded = false; // OnDestroy has had its turn
 };
 
 } // namespace engine

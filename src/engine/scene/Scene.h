@@ -9,8 +9,8 @@ class Scene {
 public:
     static Scene& Current();
 
-    // Instantiates a scene resource and makes its children roots; they wake together. Nothing is unloaded.
-    void Load(std::string_view path);
+    // Instantiates a scene resource as a root object. Nothing is unloaded.
+    Ref<SceneObject> Load(std::string_view path);
 
     const std::vector<Ref<Transform>>& Roots() const { return roots; }
     // The first active object of that name, depth first.
@@ -51,6 +51,9 @@ private:
     void EnableOrDisable(Component& component);
 
     void MarkForDestruction(SceneObject& object);
+    void MarkForDestruction(Component& component);
+    void End(Component& component);
+    void End(SceneObject& object);
     void Free(SceneObject& object);
 
     // The steps of a frame.
@@ -69,6 +72,8 @@ private:
 
     template <class Hook>
     void ForEachStarted(Hook hook);
+    template <class Hook>
+    void Notify(Hook hook);
     void TidyRunning();
 
     std::vector<std::unique_ptr<SceneObject>> objects;
@@ -77,10 +82,11 @@ private:
     std::vector<Component*> changed; // a stack of those whose activity is being refreshed
     std::vector<Ref<Component>> waitingToStart;
     std::vector<Ref<Component>> waitingToCommit;
+    std::vector<Ref<Component>> committing;
     std::vector<Ref<Component>> markedComponents;
     std::vector<Ref<SceneObject>> markedObjects;
     bool hasGaps = false;
-    bool isOutOfOrder = false;
+    bool hasNewcomers = false;
 };
 
 } // namespace engine

@@ -23,8 +23,8 @@ public:
     bool IsActiveInHierarchy() const { return isActiveInHierarchy; }
     void SetActive(bool active);
     bool IsTemplate() const { return isTemplate; }
-    // From Destroy until the end of the frame.
-    bool IsBeingDestroyed() const { return isBeingDestroyed; }
+    // From the Destroy of this object or an ancestor until the end of the frame.
+    bool IsBeingDestroyed() const;
 
     // Its own layer, or the one it inherits.
     Layer GetLayer() const;

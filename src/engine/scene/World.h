@@ -3,6 +3,7 @@
 #include "engine/base/Action.h"
 
 #include <string>
+#include <vector>
 
 namespace engine {
 
@@ -58,8 +59,12 @@ public:
     void NotifyQuit();
 
 private:
+    void DeliverPosted();
+
     WorldSettings settings;
     Devices devices;
+    std::vector<Action<>> posted;
+    std::vector<Action<>> due; // posted before this frame began
 };
 
 } // namespace engine
