@@ -20,11 +20,34 @@ class BitmapFont : public Resource {
 public:
     static void Describe(Fields<BitmapFont>& fields);
 
-    float LineHeight() const;
+    float LineHeight() const { return lineHeight; }
     bool HasGlyph(char32_t code) const;
     const Glyph& GlyphFor(char32_t code) const;
     float Kerning(char32_t first, char32_t second) const;
-    Ref<Material> GetMaterial() const;
+    Ref<Material> GetMaterial() const { return material; }
+
+protected:
+    void OnLoaded() override;
+
+private:
+    struct KerningPair {
+        int first = 0;
+        int second = 0;
+        float amount = 0;
+
+        static void Describe(Fields<KerningPair>& fields);
+
+        std::pair<int, int> Codes() const { return {first, second}; }
+    };
+
+    const Glyph* Find(char32_t code) const;
+
+    Ref<Texture> texture;
+    float lineHeight = 0;
+    std::vector<Glyph> glyphs;        // in the order of their codes
+    std::vector<KerningPair> kerning; // likewise
+
+    Ref<Material> material;
 };
 
 } // namespace engine

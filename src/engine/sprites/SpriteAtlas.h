@@ -39,9 +39,15 @@ public:
     // Shared by every sprite of the page.
     Ref<Material> MaterialOf(const SpriteDefinition& sprite, Blend blend = Blend::Premultiplied) const;
 
+protected:
+    void OnLoaded() override;
+
 private:
     std::vector<Ref<Texture>> pages;
     std::vector<SpriteDefinition> sprites;
+
+    std::map<std::string, int, std::less<>> indices;
+    mutable std::map<std::pair<int, Blend>, Ref<Material>> materials; // by page; made on first use
 };
 
 // A sprite as a field. Content writes "ui/button_green".

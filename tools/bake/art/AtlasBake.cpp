@@ -1,0 +1,210 @@
+#include "art/AtlasBake.h"
+
+#include "DataBake.h"
+#include "art/Drawing.h"
+#include "art/Packer.h"
+
+#include <fmt/format.h>
+
+#include <cmath>
+#include <filesystem>
+
+using namespace engine;
+
+namespace bake {
+namespace {
+
+// In the drawing's units, y down.
+struct Sprite {
+    std::string name;
+    Location where;
+    Picture picture;
+    Rect drawn; // what the picture covers
+    Rect box;
+    Vector2 pivot;
+    std::optional<std::vector<float>> slice;
+};
+
+Rect Grown(const Rect& rect, float margin) {
+    return {rect.x - margin, rect.y - margin, rect.width + 2 * margin, rect.height + 2 * margin};
+}
+
+Rect Scaled(const Rect& rect, float factor) {
+    return {rect.x * factor, rect.y * factor, rect.width * factor, rect.height * factor};
+}
+
+Rect OnWholePixels(const Rect& rect) {
+    const float x = std::floor(rect.x), y = std::floor(rect.y);
+    return {x, y, std::ceil(rect.Max().x) - x, std::ceil(rect.Max().y) - y};
+}
+
+Image RenderBox(Drawing& drawing, Drawing::Element element, const Rect& box, float scale) {
+    const auto pixels = [&](float units) { return static_cast<int>(Clamp(std::round(units * scale), 1.0f, 1e6f)); };
+    return drawing.Render(element, box, pixels(box.width), pixels(box.height));
+}
+
+// Finds the sprite's box from what it paints, and keeps a clear rim of some pixels around that.
+void RenderTrimmed(Sprite& sprite, Drawing& drawing, Drawing::Element piece, float scale, float rim) {
+    constexpr float WIDEST_MARGIN = 512;
+    const Rect shapes = OnWholePixels(Scaled(drawing.ShapeBounds(piece), scale));
+    for (float margin = 8; margin <= WIDEST_MARGIN; margin *= 4) {
+        const Rect frame = Grown(shapes, margin);
+        const Image image = RenderBox(drawing, piece, Scaled(frame, 1 / scale), scale);
+        const Rect painted = PaintedArea(image);
+        if (painted.width == 0)
+            throw ContentError(sprite.where, fmt::format("expected '{}' to paint something, or to have a data-box", sprite.name));
+        if (painted.x == 0 || painted.y == 0 || painted.Max().x == frame.width || painted.Max().y == frame.height)
+            continue; // a blur or a marker reaches further
+        sprite.picture.image = Crop(image, Grown(painted, rim));
+        sprite.box = Scaled({frame.x + painted.x, frame.y + painted.y, painted.width, painted.height}, 1 / scale);
+        sprite.drawn = Grown(sprite.box, rim / scale);
+        return;
+    }
+    throw ContentError(sprite.where, fmt::format("expected '{}' to have an edge, or a data-box", sprite.name));
+}
+
+float ReadScale(const Drawing& drawing, Drawing::Element element) {
+    const std::optional<DataNode> setting = drawing.Setting(element, "data-scale");
+    const float scale = setting ? setting->AsFloat() : 1;
+    if (!(scale > 0 && scale <= 16))
+        setting->FailExpecting("a data-scale above 0, and 16 at most");
+    return scale;
+}
+
+void ReadTiling(Picture& picture, const Drawing& drawing, Drawing::Element element) {
+    const std::optional<DataNode> setting = drawing.Setting(element, "data-tile");
+    if (!setting)
+        return;
+    picture.tilesX = setting->Text() == "x" || setting->Text() == "xy";
+    picture.tilesY = setting->Text() == "y" || setting->Text() == "xy";
+    if (!picture.tilesX && !picture.tilesY)
+        setting->FailExpecting("a data-tile of x, y or xy");
+}
+
+std::optional<Rect> ReadBox(const Drawing& drawing, Drawing::Element element) {
+    const std::optional<std::vector<float>> box = drawing.Numbers(element, "data-box", "x y width height");
+    if (!box)
+        return element == drawing.Root() ? std::optional(drawing.ViewBox()) : std::nullopt;
+    if ((*box)[2] <= 0 || (*box)[3] <= 0)
+        drawing.Setting(element, "data-box")->FailExpecting("a data-box with a width and a height");
+    return Rect{(*box)[0], (*box)[1], (*box)[2], (*box)[3]};
+}
+
+void CheckSize(const Sprite& sprite) {
+    const Image& image = sprite.picture.image;
+    if (image.width > LONGEST_PICTURE_SIDE || image.height > LONGEST_PICTURE_SIDE)
+        throw ContentError(sprite.where, fmt::format("expected at most {} pixels a side, found {} x {}: lower its data-scale",
+                                                     LONGEST_PICTURE_SIDE, image.width, image.height));
+    if (!sprite.slice)
+        return;
+    const std::vector<float>& slice = *sprite.slice;
+    if (std::ranges::min(slice) < 0 || slice[0] + slice[2] > sprite.box.width || slice[1] + slice[3] > sprite.box.height)
+        throw ContentError(sprite.where, fmt::format("expected a data-slice that fits into {} x {}", sprite.box.width,
+                                                     sprite.box.height));
+}
+
+Sprite MakeSprite(std::string name, Drawing& drawing, Drawing::Element element) {
+    Sprite sprite{std::move(name), drawing.Where(element)};
+    sprite.slice = drawing.Numbers(element, "data-slice", "left top right bottom");
+    ReadTiling(sprite.picture, drawing, element);
+    const float scale = ReadScale(drawing, element);
+    if (const std::optional<Rect> box = ReadBox(drawing, element)) {
+        sprite.drawn = sprite.box = *box;
+        sprite.picture.image = RenderBox(drawing, element, *box, scale);
+    } else {
+        // The rim lets a turned or enlarged sprite fade out at its edge; one that abuts others must not.
+        const bool abuts = sprite.slice || sprite.picture.tilesX || sprite.picture.tilesY;
+        RenderTrimmed(sprite, drawing, element, scale, abuts ? 0 : 1);
+    }
+    const std::optional<std::vector<float>> pivot = drawing.Numbers(element, "data-pivot", "x y");
+    sprite.pivot = pivot ? Vector2((*pivot)[0], (*pivot)[1]) : sprite.box.Center();
+    CheckSize(sprite);
+    return sprite;
+}
+
+std::vector<Sprite> SpritesOf(const Source& source) {
+    Drawing drawing(source);
+    if (drawing.Pieces().empty())
+        return {MakeSprite(std::filesystem::path(source.path).stem(), drawing, drawing.Root())};
+    std::vector<Sprite> sprites;
+    for (const Drawing::Element piece : drawing.Pieces())
+        sprites.push_back(MakeSprite(drawing.Id(piece), drawing, piece));
+    return sprites;
+}
+
+// In the order of their names.
+std::map<std::string, Sprite> SpritesOf(const Job& job) {
+    std::vector<std::vector<Sprite>> files(job.sources.size());
+    std::vector<std::string> errors = RunInParallel(files.size(), [&](std::size_t i) { files[i] = SpritesOf(job.sources[i]); });
+
+    std::map<std::string, Sprite> sprites;
+    for (std::vector<Sprite>& file : files) {
+        for (Sprite& sprite : file) {
+            if (const auto first = sprites.find(sprite.name); first != sprites.end())
+                errors.push_back(fmt::format("{}: expected each sprite of an atlas once, found '{}' already at {}",
+                                             sprite.where.ToString(), sprite.name, first->second.where.ToString()));
+            else
+                sprites.emplace(sprite.name, std::move(sprite));
+        }
+    }
+    if (!errors.empty())
+        throw std::runtime_error(fmt::format("{}", fmt::join(errors, "\n")));
+    return sprites;
+}
+
+DataNode Describe(const Sprite& sprite, const Packing::Place& place) {
+    const auto fromPivot = [&](const Rect& area) {
+        return RectNode({area.x - sprite.pivot.x, sprite.pivot.y - area.Max().y, area.width, area.height});
+    };
+    DataNode node;
+    node.Set("name", DataNode::Scalar(sprite.name));
+    node.Set("area", fromPivot(sprite.drawn));
+    node.Set("untrimmedArea", fromPivot(sprite.box));
+    node.Set("uv", RectNode(place.uv));
+    node.Set("page", DataNode::Number(place.page));
+    if (const auto& slice = sprite.slice)
+        node.Set("borders", NumberList({(*slice)[0] / sprite.box.width, (*slice)[1] / sprite.box.height,
+                                        (*slice)[2] / sprite.box.width, (*slice)[3] / sprite.box.height}));
+    return node;
+}
+
+Outputs PackAtlas(const Job& job, std::map<std::string, Sprite> sprites) {
+    std::vector<Picture> pictures;
+    for (auto& [name, sprite] : sprites)
+        pictures.push_back(std::move(sprite.picture));
+    const Packing packing = Pack(pictures);
+
+    Outputs outputs;
+    DataNode atlas = Description("SpriteAtlas", job.sources.front());
+    atlas.Set("pages", packing.AddPages(job.name, outputs));
+    DataNode& list = atlas.Set("sprites", DataNode(DataNode::Kind::List));
+    for (const auto& [name, sprite] : sprites)
+        list.Append(Describe(sprite, packing.places[list.Size()]));
+    outputs.push_back(Output::Resource(job.name, atlas));
+    return outputs;
+}
+
+} // namespace
+
+Outputs BakeAtlas(const Job& job) {
+    return PackAtlas(job, SpritesOf(job));
+}
+
+Outputs BakeRigAtlas(const Job& job) {
+    std::map<std::string, Sprite> sprites = SpritesOf(job);
+    for (auto& [name, sprite] : sprites)
+        sprite.pivot = {};
+    return PackAtlas(job, std::move(sprites));
+}
+
+std::string RenderPng(const Source& source) {
+    Drawing drawing(source);
+    Image image = RenderBox(drawing, drawing.Root(), drawing.ViewBox(), ReadScale(drawing, drawing.Root()));
+    for (Color32& pixel : image.pixels)
+        if (pixel.a != 0)
+            for (std::uint8_t* channel : {&pixel.r, &pixel.g, &pixel.b})
+                *channel = static_cast<std::uint8_t>((*channel * 255 + pixel.a / 2) / pixel.a);
+    return image.EncodePng();
+}
+
+} // namespace bake
