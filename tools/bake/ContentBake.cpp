@@ -104,7 +104,8 @@ void WriteIdentifierMap(const fs::path& baked) {
     const fs::path streaming = baked / "StreamingAssets";
     for (const std::string& file : FilesIn(streaming))
         if (file != IDENTIFIER_MAP)
-            map += fmt::format("{}Assets/StreamingAssets/{}\n", Resources::Identifier(std::string(STREAMING) + file), file);
+            map += fmt::format("{}Assets/StreamingAssets/{}\n", Resources::Identifier(std::string(STREAMING) + file),
+                               file);
     if (ReadFile(streaming / IDENTIFIER_MAP) != map)
         WriteFile(streaming / IDENTIFIER_MAP, map);
 }

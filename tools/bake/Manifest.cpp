@@ -42,8 +42,9 @@ void Save(const Manifest& manifest, const std::string& baked) {
 } // namespace
 
 bool Manifest::Entry::IsCurrent(const std::string& wantedStamp, const std::string& baked) const {
-    return stamp == wantedStamp &&
-           std::ranges::all_of(outputs, [&](const std::string& output) { return fs::exists(fs::path(baked) / output); });
+    return stamp == wantedStamp && std::ranges::all_of(outputs, [&](const std::string& output) {
+               return fs::exists(fs::path(baked) / output);
+           });
 }
 
 Manifest Manifest::Load(const std::string& baked) {

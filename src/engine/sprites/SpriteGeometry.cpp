@@ -34,12 +34,14 @@ bool IsEmpty(const Rect& rect) {
 void AddPart(Mesh& mesh, const SpriteDefinition& sprite, const Rect& shares, const Rect& area, Vector2 scale,
              Color32 color) {
     const Rect wanted = PartOf(sprite.untrimmedArea, shares);
-    const Rect shown = Between({std::max(wanted.x, sprite.area.x), std::max(wanted.y, sprite.area.y)},
-                               {std::min(wanted.Max().x, sprite.area.Max().x), std::min(wanted.Max().y, sprite.area.Max().y)});
+    const Rect shown =
+        Between({std::max(wanted.x, sprite.area.x), std::max(wanted.y, sprite.area.y)},
+                {std::min(wanted.Max().x, sprite.area.Max().x), std::min(wanted.Max().y, sprite.area.Max().y)});
     if (IsEmpty(shown) || IsEmpty(area))
         return;
     const Rect quad = PartOf(area, SharesOf(wanted, shown));
-    mesh.AddQuad(Between(quad.Min() * scale, quad.Max() * scale), PartOf(sprite.uv, SharesOf(sprite.area, shown)), color);
+    mesh.AddQuad(Between(quad.Min() * scale, quad.Max() * scale), PartOf(sprite.uv, SharesOf(sprite.area, shown)),
+                 color);
 }
 
 // The four lines that cut one axis of a nine-slice.
@@ -73,7 +75,8 @@ void AddSlicedSprite(Mesh& mesh, const SpriteDefinition& sprite, Vector2 size, c
             if (borderOnly && row == 1 && column == 1)
                 continue;
             const Rect shares = Between({x.shares[column], y.shares[row]}, {x.shares[column + 1], y.shares[row + 1]});
-            const Rect area = Between({x.positions[column], y.positions[row]}, {x.positions[column + 1], y.positions[row + 1]});
+            const Rect area =
+                Between({x.positions[column], y.positions[row]}, {x.positions[column + 1], y.positions[row + 1]});
             AddPart(mesh, sprite, shares, area, scale, color);
         }
     }

@@ -6,6 +6,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 
@@ -52,7 +53,8 @@ void RenderTrimmed(Sprite& sprite, Drawing& drawing, Drawing::Element piece, flo
         const Image image = RenderBox(drawing, piece, Scaled(frame, 1 / scale), scale);
         const Rect painted = PaintedArea(image);
         if (painted.width == 0)
-            throw ContentError(sprite.where, fmt::format("expected '{}' to paint something, or to have a data-box", sprite.name));
+            throw ContentError(sprite.where,
+                               fmt::format("expected '{}' to paint something, or to have a data-box", sprite.name));
         if (painted.x == 0 || painted.y == 0 || painted.Max().x == frame.width || painted.Max().y == frame.height)
             continue; // a blur or a marker reaches further
         sprite.picture.image = Crop(image, Grown(painted, rim));
@@ -93,12 +95,14 @@ std::optional<Rect> ReadBox(const Drawing& drawing, Drawing::Element element) {
 void CheckSize(const Sprite& sprite) {
     const Image& image = sprite.picture.image;
     if (image.width > LONGEST_PICTURE_SIDE || image.height > LONGEST_PICTURE_SIDE)
-        throw ContentError(sprite.where, fmt::format("expected at most {} pixels a side, found {} x {}: lower its data-scale",
-                                                     LONGEST_PICTURE_SIDE, image.width, image.height));
+        throw ContentError(sprite.where,
+                           fmt::format("expected at most {} pixels a side, found {} x {}: lower its data-scale",
+                                       LONGEST_PICTURE_SIDE, image.width, image.height));
     if (!sprite.slice)
         return;
     const std::vector<float>& slice = *sprite.slice;
-    if (std::ranges::min(slice) < 0 || slice[0] + slice[2] > sprite.box.width || slice[1] + slice[3] > sprite.box.height)
+    if (std::ranges::min(slice) < 0 || slice[0] + slice[2] > sprite.box.width ||
+        slice[1] + slice[3] > sprite.box.height)
         throw ContentError(sprite.where, fmt::format("expected a data-slice that fits into {} x {}", sprite.box.width,
                                                      sprite.box.height));
 }
@@ -135,7 +139,8 @@ std::vector<Sprite> SpritesOf(const Source& source) {
 // In the order of their names.
 std::map<std::string, Sprite> SpritesOf(const Job& job) {
     std::vector<std::vector<Sprite>> files(job.sources.size());
-    std::vector<std::string> errors = RunInParallel(files.size(), [&](std::size_t i) { files[i] = SpritesOf(job.sources[i]); });
+    std::vector<std::string> errors =
+        RunInParallel(files.size(), [&](std::size_t i) { files[i] = SpritesOf(job.sources[i]); });
 
     std::map<std::string, Sprite> sprites;
     for (std::vector<Sprite>& file : files) {

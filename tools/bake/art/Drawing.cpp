@@ -52,9 +52,11 @@ xmlDoc* ParseXml(const Source& source) {
     std::optional<ContentError> firstError;
     std::function<void(const xmlError&)> onError = [&](const xmlError& error) {
         if (!firstError && error.level >= XML_ERR_ERROR)
-            firstError.emplace(source.Line(error.line), fmt::format("expected well-formed XML: {}", Trim(error.message)));
+            firstError.emplace(source.Line(error.line),
+                               fmt::format("expected well-formed XML: {}", Trim(error.message)));
     };
-    xmlSetStructuredErrorFunc(&onError, [](void* handler, auto* error) { (*static_cast<decltype(onError)*>(handler))(*error); });
+    xmlSetStructuredErrorFunc(&onError,
+                              [](void* handler, auto* error) { (*static_cast<decltype(onError)*>(handler))(*error); });
     xmlDoc* document = xmlCtxtReadMemory(parser.get(), source.bytes.data(), static_cast<int>(source.bytes.size()),
                                          nullptr, nullptr, XML_PARSE_NONET);
     xmlSetStructuredErrorFunc(nullptr, nullptr);
@@ -123,7 +125,8 @@ void Drawing::FindPieces() {
         if (!IsPiece(element))
             return;
         if (id.empty() || element->parent != Root())
-            throw ContentError(Where(element), "expected a piece to have an id, and to lie directly in the root element");
+            throw ContentError(Where(element),
+                               "expected a piece to have an id, and to lie directly in the root element");
         pieces.push_back(element);
     });
     // The renderer would quietly leave these out.
@@ -160,7 +163,8 @@ std::optional<std::vector<float>> Drawing::Numbers(Element element, const char* 
     std::vector<float> numbers;
     for (const std::string& word : Words(setting->Text()))
         numbers.push_back(DataNode::Scalar(word, setting->Where()).AsFloat());
-    if (numbers.size() != Split(form, ' ').size() || !std::ranges::all_of(numbers, [](float n) { return std::isfinite(n); }))
+    if (numbers.size() != Split(form, ' ').size() ||
+        !std::ranges::all_of(numbers, [](float n) { return std::isfinite(n); }))
         setting->FailExpecting(fmt::format("{}=\"{}\"", name, form));
     return numbers;
 }
@@ -192,7 +196,8 @@ Rect Drawing::ShapeBounds(Element piece) {
 Image Drawing::Render(Element element, const Rect& area, int width, int height) {
     constexpr int LONGEST_SIDE = 8192;
     if (width > LONGEST_SIDE || height > LONGEST_SIDE)
-        throw ContentError(Where(element), fmt::format("expected a smaller picture than {} x {} pixels", width, height));
+        throw ContentError(Where(element),
+                           fmt::format("expected a smaller picture than {} x {} pixels", width, height));
 
     const SvgHandle handle = Open(Reframed(area), file);
     std::vector<std::uint32_t> argb(static_cast<std::size_t>(width) * height);
@@ -209,7 +214,8 @@ Image Drawing::Render(Element element, const Rect& area, int width, int height) 
 
     Image image{width, height, std::vector<Color32>(argb.size())};
     std::ranges::transform(argb, image.pixels.begin(), [](std::uint32_t pixel) {
-        return Color32{std::uint8_t(pixel >> 16), std::uint8_t(pixel >> 8), std::uint8_t(pixel), std::uint8_t(pixel >> 24)};
+        return Color32{std::uint8_t(pixel >> 16), std::uint8_t(pixel >> 8), std::uint8_t(pixel),
+                       std::uint8_t(pixel >> 24)};
     });
     return image;
 }

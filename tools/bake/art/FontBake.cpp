@@ -67,7 +67,8 @@ public:
     // With a stroker, of the glyph grown by its radius.
     Coverage(FT_GlyphSlot slot, FT_Stroker stroker) {
         FT_Glyph shape = nullptr;
-        const bool failed = FT_Get_Glyph(slot, &shape) || (stroker && FT_Glyph_StrokeBorder(&shape, stroker, false, true)) ||
+        const bool failed = FT_Get_Glyph(slot, &shape) ||
+                            (stroker && FT_Glyph_StrokeBorder(&shape, stroker, false, true)) ||
                             FT_Glyph_To_Bitmap(&shape, FT_RENDER_MODE_NORMAL, nullptr, true);
         glyph.reset(shape);
         if (failed)
@@ -136,13 +137,16 @@ Typesetter::Typesetter(const Recipe& recipe) : recipe(recipe) {
 
     if (FT_Stroker newStroker = nullptr; recipe.outlineWidth > 0 && !FT_Stroker_New(newLibrary, &newStroker)) {
         stroker.reset(newStroker);
-        FT_Stroker_Set(newStroker, Subpixels(recipe.outlineWidth), FT_STROKER_LINECAP_ROUND, FT_STROKER_LINEJOIN_ROUND, 0);
+        FT_Stroker_Set(newStroker, Subpixels(recipe.outlineWidth), FT_STROKER_LINECAP_ROUND, FT_STROKER_LINEJOIN_ROUND,
+                       0);
     }
 }
 
 FT_UInt Typesetter::IndexOf(char32_t code) const {
     constexpr char32_t NO_BREAK_SPACE = 0xA0;
-    return FT_Get_Char_Index(face.get(), code == MISSING ? U'?' : code == BLANK || code == NO_BREAK_SPACE ? U' ' : code);
+    return FT_Get_Char_Index(face.get(), code == MISSING                           ? U'?'
+                                         : code == BLANK || code == NO_BREAK_SPACE ? U' '
+                                                                                   : code);
 }
 
 FT_GlyphSlot Typesetter::Load(char32_t code) const {

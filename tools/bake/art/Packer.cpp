@@ -97,7 +97,8 @@ Packing Pack(const std::vector<Picture>& pictures) {
         page.pixels.assign(static_cast<std::size_t>(page.width) * page.height, Color32{0, 0, 0, 0});
         for (const stbrp_rect& cell : layout.placed) {
             Paint(page, cell, pictures[cell.id]);
-            packing.places[cell.id] = {static_cast<int>(packing.pages.size()), UvOf(page, cell, pictures[cell.id].image)};
+            packing.places[cell.id] = {static_cast<int>(packing.pages.size()),
+                                       UvOf(page, cell, pictures[cell.id].image)};
         }
         packing.pages.push_back(std::move(page));
         cells = std::move(layout.leftOver);
