@@ -1,6 +1,7 @@
 #include "engine/EngineClasses.h"
 
 #include "engine/assets/Resources.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/sprites/BitmapFont.h"
 #include "engine/sprites/SpriteAtlas.h"
 
@@ -9,6 +10,8 @@ namespace engine {
 void RegisterEngineClasses() {
     RegisterClasses<TextResource>();
     RegisterClasses<BitmapFont, SpriteAtlas>();
+    RegisterClasses<AudioClip, AudioSource>();
+    Resources::AddFileKind(".ogg", &AudioClip::FromFile);
 }
 
 } // namespace engine

@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace engine {
 
@@ -17,8 +18,11 @@ public:
     static bool LogsDiagnostics();
 
     static Reachability NetworkReachability();
-    // Only http and https links are opened; focus is then lost and regained. False when nothing was opened.
+    // Only http and https links are tried; focus is then lost and regained, browser or not.
+    // False when nothing was opened.
     static bool OpenUrl(std::string_view url);
+    // Trouble with the machine that the player should be told of, such as a failed save. Each is handed out once.
+    static std::vector<std::string> TakeNotices();
     // After this frame.
     static void Quit();
 

@@ -1,13 +1,16 @@
 #include "engine/scene/World.h"
 
 #include "engine/EngineClasses.h"
+#include "engine/audio/AudioDevice.h"
 #include "engine/base/WorldLocal.h"
 #include "engine/input/Input.h"
 #include "engine/math/Random.h"
 #include "engine/net/Http.h"
 #include "engine/scene/RoutineRunner.h"
 #include "engine/scene/Scene.h"
+#include "engine/storage/Preferences.h"
 #include "engine/time/Time.h"
+#include "engine/time/WallClock.h"
 
 namespace engine {
 
@@ -41,6 +44,7 @@ void World::Tick(const Action<>& draw) {
     Scene& scene = Scene::Current();
     RoutineRunner& routines = RoutineRunner::Current();
     Time::Advance(TICK);
+    devices.clock->OnTick();
     Input::BeginFrame();
     due.swap(posted);
 
@@ -55,6 +59,8 @@ void World::Tick(const Action<>& draw) {
     draw();
     routines.ResumeAtEndOfFrame();
     scene.DestroyMarked();
+    devices.audio->Update();
+    Preferences::RetryFailedSaves();
 }
 
 void World::Post(Action<> callback) {
@@ -68,6 +74,7 @@ void World::DeliverPosted() {
 }
 
 void World::NotifyPause(bool isPaused) {
+    devices.audio->SetSuspended(isPaused);
     Scene::Current().NotifyPause(isPaused);
 }
 

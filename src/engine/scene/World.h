@@ -18,6 +18,7 @@ struct Devices {
     WallClock* clock = nullptr;
     AudioDevice* audio = nullptr;
     PreferenceStorage* preferences = nullptr;
+    PreferenceStorage* serviceData = nullptr; // see ServiceData()
     HttpTransport* http = nullptr;
     Platform* platform = nullptr;
 };

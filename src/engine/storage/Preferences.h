@@ -5,6 +5,8 @@
 
 namespace engine {
 
+class PreferenceTable;
+
 // The persistent key-value store. A key holds an int, a float or a string; read as another kind it gives the default.
 // Writes stay in memory until Save, which is one transaction; a save that fails is reported and tried again.
 class Preferences {
@@ -20,6 +22,13 @@ public:
     static void DeleteKey(std::string_view key);
     static void DeleteAll();
     static void Save();
+
+    // Once a tick, from the world.
+    static void RetryFailedSaves();
 };
+
+// A second store in the profile, for whatever stands in for the machine and the online services. The game's own
+// DeleteAll leaves it alone.
+PreferenceTable& ServiceData();
 
 } // namespace engine
