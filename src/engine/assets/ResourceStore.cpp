@@ -139,7 +139,7 @@ DataNode ResourceStore::BaseOf(const DataNode& node, int depth) {
     if (found == entries.end() || found->second.extension != DESCRIPTION_EXTENSION)
         extends.FailExpecting("the path of a resource to extend");
     if (depth > DEEPEST)
-        extends.Fail("'" + extends.Text() + "' extends or contains itself");
+        extends.Fail("nested too deeply: something that leads here extends or contains itself");
     return FillParameters(DescriptionOf(found->first, found->second), node.Find("with"));
 }
 
