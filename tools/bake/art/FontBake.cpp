@@ -1,13 +1,13 @@
 #include "art/FontBake.h"
 
 #include "DataBake.h"
+#include "art/Coverage.h"
 #include "art/Packer.h"
 #include "yaml/YamlData.h"
 
 #include <fmt/format.h>
 #include <ft2build.h>
 #include FT_FREETYPE_H
-#include FT_STROKER_H
 
 #include <cmath>
 
@@ -61,37 +61,15 @@ Recipe::Recipe(const DataNode& node) {
     }
 }
 
-// How much of each pixel a shape covers; pixels are counted from the pen on the baseline, y up.
-class Coverage {
-public:
-    // With a stroker, of the glyph grown by its radius.
-    Coverage(FT_GlyphSlot slot, FT_Stroker stroker) {
-        FT_Glyph shape = nullptr;
-        const bool failed = FT_Get_Glyph(slot, &shape) ||
-                            (stroker && FT_Glyph_StrokeBorder(&shape, stroker, false, true)) ||
-                            FT_Glyph_To_Bitmap(&shape, FT_RENDER_MODE_NORMAL, nullptr, true);
-        glyph.reset(shape);
-        if (failed)
-            throw std::runtime_error("Cannot draw a glyph");
-    }
-
-    int Left() const { return Bitmap().left; }
-    int Top() const { return Bitmap().top; }
-    int Width() const { return static_cast<int>(Bitmap().bitmap.width); }
-    int Height() const { return static_cast<int>(Bitmap().bitmap.rows); }
-
-    float At(int x, int y) const {
-        const int column = x - Left(), row = Top() - 1 - y;
-        if (column < 0 || column >= Width() || row < 0 || row >= Height())
-            return 0;
-        return Bitmap().bitmap.buffer[row * Bitmap().bitmap.pitch + column] / 255.0f;
-    }
-
-private:
-    const FT_BitmapGlyphRec& Bitmap() const { return *reinterpret_cast<FT_BitmapGlyph>(glyph.get()); }
-
-    Owned<FT_Glyph, FT_Done_Glyph> glyph;
-};
+// With a clear margin of so many pixels.
+Coverage CoverageOf(const FT_Bitmap& bitmap, int margin) {
+    const int width = static_cast<int>(bitmap.width), height = static_cast<int>(bitmap.rows);
+    Coverage coverage(width + 2 * margin, height + 2 * margin);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            coverage.At(x + margin, y + margin) = bitmap.buffer[y * bitmap.pitch + x] / 255.0f;
+    return coverage;
+}
 
 struct DrawnGlyph {
     Image image;
@@ -118,7 +96,6 @@ private:
     const Recipe& recipe;
     Owned<FT_Library, FT_Done_FreeType> library;
     Owned<FT_Face, FT_Done_Face> face;
-    Owned<FT_Stroker, FT_Stroker_Done> stroker;
     float baseline = 0; // above the bottom of the line
 };
 
@@ -134,12 +111,6 @@ Typesetter::Typesetter(const Recipe& recipe) : recipe(recipe) {
     face.reset(newFace);
     FT_Set_Char_Size(newFace, 0, Subpixels(recipe.size), 72, 72);
     baseline = (LineHeight() - Units(Load('H')->metrics.horiBearingY)) / 2;
-
-    if (FT_Stroker newStroker = nullptr; recipe.outlineWidth > 0 && !FT_Stroker_New(newLibrary, &newStroker)) {
-        stroker.reset(newStroker);
-        FT_Stroker_Set(newStroker, Subpixels(recipe.outlineWidth), FT_STROKER_LINECAP_ROUND, FT_STROKER_LINEJOIN_ROUND,
-                       0);
-    }
 }
 
 FT_UInt Typesetter::IndexOf(char32_t code) const {
@@ -150,7 +121,7 @@ FT_UInt Typesetter::IndexOf(char32_t code) const {
 }
 
 FT_GlyphSlot Typesetter::Load(char32_t code) const {
-    if (FT_Load_Glyph(face.get(), IndexOf(code), FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP))
+    if (FT_Load_Glyph(face.get(), IndexOf(code), FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP | FT_LOAD_RENDER))
         recipe.face.FailExpecting("a face whose glyphs can be read");
     return face->glyph;
 }
@@ -159,20 +130,21 @@ DrawnGlyph Typesetter::Draw(char32_t code) const {
     const FT_GlyphSlot slot = Load(code);
     const float spacing = recipe.outlineWidth * OUTLINE_SPACING;
     const float advance = Units(slot->advance.x) + spacing;
-    if (slot->outline.n_points == 0)
+    if (slot->bitmap.width == 0)
         return {{1, 1, {{0, 0, 0, 0}}}, {}, advance};
 
-    const Coverage letter(slot, nullptr);
-    const Coverage whole(slot, stroker.get());
-    // With a clear rim of one pixel.
-    const int left = whole.Left() - 1, top = whole.Top() + 1;
-    Image image{whole.Width() + 2, whole.Height() + 2};
-    for (int y = top - 1; y >= top - image.height; --y) {
-        for (int x = left; x < left + image.width; ++x) {
-            const Color ink = recipe.outlineColor.WithAlpha(stroker ? recipe.outlineColor.a * whole.At(x, y) : 0);
+    const float radius = recipe.outlineWidth * recipe.scale;
+    const int margin = static_cast<int>(std::ceil(radius)) + 1;
+    const Coverage letter = CoverageOf(slot->bitmap, margin);
+    const Coverage outline = radius > 0 ? letter.Grown(radius).WithoutHoles() : Coverage(letter.Width(), letter.Height());
+    Image image{letter.Width(), letter.Height()};
+    for (int y = 0; y < image.height; ++y) {
+        for (int x = 0; x < image.width; ++x) {
+            const Color ink = recipe.outlineColor.WithAlpha(recipe.outlineColor.a * outline.At(x, y));
             image.pixels.push_back(Color32::From(Lerp(ink.Premultiplied(), Color::White(), letter.At(x, y))));
         }
     }
+    const int left = slot->bitmap_left - margin, top = slot->bitmap_top + margin;
     const Rect area{spacing / 2 + left / recipe.scale, baseline + (top - image.height) / recipe.scale,
                     image.width / recipe.scale, image.height / recipe.scale};
     return {std::move(image), area, advance};
