@@ -18,6 +18,3 @@ function(flightless_tests name)
     target_compile_options(${name}_tests PRIVATE -O0) # they compile three times as fast, and the work is elsewhere
     gtest_discover_tests(${name}_tests DISCOVERY_MODE PRE_TEST PROPERTIES TIMEOUT 600)
 endfunction()
-
-find_package(GTest REQUIRED)
-include(GoogleTest)

@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <mutex>
 
 using namespace engine;
 
@@ -134,9 +135,12 @@ BakeReport Bake(const std::map<std::string, Job>& jobs, const fs::path& baked, c
     after.Replace(before, baked);
     const Manifest pending = after;
 
+    std::mutex writing; // two jobs may claim one output, which is only found out afterwards
     report.errors = RunInParallel(work.size(), [&](std::size_t i) {
+        const Outputs outputs = work[i].job.run(work[i].job);
+        const std::scoped_lock lock(writing);
         Manifest::Entry entry{work[i].stamp};
-        for (const Output& output : work[i].job.run(work[i].job)) {
+        for (const Output& output : outputs) {
             WriteFile(baked / output.path, output.bytes);
             entry.outputs.push_back(output.path);
         }
