@@ -136,7 +136,8 @@ DrawnGlyph Typesetter::Draw(char32_t code) const {
     const float radius = recipe.outlineWidth * recipe.scale;
     const int margin = static_cast<int>(std::ceil(radius)) + 1;
     const Coverage letter = CoverageOf(slot->bitmap, margin);
-    const Coverage outline = radius > 0 ? letter.Grown(radius).WithoutHoles() : Coverage(letter.Width(), letter.Height());
+    const Coverage outline =
+        radius > 0 ? letter.Grown(radius).WithoutHoles() : Coverage(letter.Width(), letter.Height());
     Image image{letter.Width(), letter.Height()};
     for (int y = 0; y < image.height; ++y) {
         for (int x = 0; x < image.width; ++x) {
