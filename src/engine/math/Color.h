@@ -50,6 +50,15 @@ struct Color32 {
     bool operator==(const Color32&) const = default;
 };
 
+// Channel by channel, rounded to the nearest.
+constexpr Color32 operator*(Color32 x, Color32 y) {
+    const auto product = [](int a, int b) { return static_cast<std::uint8_t>((a * b + 127) / 255); };
+    return {product(x.r, y.r), product(x.g, y.g), product(x.b, y.b), product(x.a, y.a)};
+}
+constexpr Color32 Premultiplied(Color32 color) {
+    return color * Color32{color.a, color.a, color.a, 255};
+}
+
 constexpr Color LerpUnclamped(Color from, Color to, float t) {
     return {LerpUnclamped(from.r, to.r, t), LerpUnclamped(from.g, to.g, t), LerpUnclamped(from.b, to.b, t),
             LerpUnclamped(from.a, to.a, t)};

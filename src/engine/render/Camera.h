@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/math/Color.h"
-#include "engine/math/Rect.h"
+#include "engine/render/Projection.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Layer.h"
 
@@ -25,11 +25,12 @@ public:
     Vector3 ScreenToWorldPoint(Vector3 screen) const;
     Vector3 WorldToScreenPoint(Vector3 world) const;
     Ray ScreenPointToRay(Vector2 screen) const;
+    Projection GetProjection() const;
 
     float zoom = 1;
-    Vector2 anchor{0.5f,
-                   0.5f}; // the point of the screen, in shares of its size, that the camera's position is drawn at
-    int depth = 0;        // lower is drawn first
+    // The point of the screen, in shares of its size, that the camera's position is drawn at.
+    Vector2 anchor{0.5f, 0.5f};
+    int depth = 0; // lower is drawn first
     Layer cullingMask = Layer::All;
     bool clearsColor = false;
     Color backgroundColor = Color::Black();
@@ -37,6 +38,13 @@ public:
     float farClip = 5000;
     bool isOrthographic = true;
     float fieldOfView = 60; // degrees, when not orthographic
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    float PixelsPerUnit(float distance) const;
 };
 
 } // namespace engine

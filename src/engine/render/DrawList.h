@@ -53,7 +53,7 @@ public:
     void Clear();
     // What follows is seen through this projection, and no earlier mask hides it.
     void BeginView(const Projection& view);
-    // Paints the whole screen, over everything so far.
+    // Paints the whole screen, and so drops everything so far.
     void Fill(Color color);
 
     Color Background() const { return background; }
@@ -72,7 +72,7 @@ private:
     std::vector<Batch> batches;
     Color background = Color::Black();
     Projection projection;
-    bool isMasked = false;
+    bool isMasked = false; // a mask has been drawn in this view
 };
 
 } // namespace engine

@@ -5,11 +5,12 @@
 
 namespace engine {
 
-// DepthMask draws no colour: it hides whatever is drawn later and lies behind it.
+// Straight takes vertex colours as they are written; Premultiplied and Additive take them premultiplied. Any of them
+// goes with any texture. DepthMask draws no colour: it hides whatever is drawn later and lies behind it.
 ENGINE_ENUM(Blend, Straight, Premultiplied, Additive, DepthMask);
 
 // How a mesh is drawn: texture x second texture x colour x vertex colour. Neighbours in the draw order that agree in
-// their textures and blending share one draw call.
+// their textures share one draw call.
 class Material : public Resource {
 public:
     static void Describe(Fields<Material>& fields);

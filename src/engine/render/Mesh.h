@@ -3,9 +3,14 @@
 #include "engine/math/Color.h"
 #include "engine/math/Rect.h"
 
+#include <array>
 #include <vector>
 
 namespace engine {
+
+// A quad, in shares of its size: bottom-left, bottom-right, top-left, top-right.
+inline constexpr std::array<Vector2, 4> QUAD_CORNERS{{{0, 0}, {1, 0}, {0, 1}, {1, 1}}};
+inline constexpr std::array<std::uint16_t, 6> QUAD_TRIANGLES{0, 1, 2, 2, 1, 3};
 
 // Triangles in an object's own space, seen from both sides. An attribute list is empty or as long as the vertices.
 struct Mesh {

@@ -5,6 +5,8 @@
 
 namespace engine {
 
+class Graphics;
+
 // Pixels in rows from the top.
 struct Image {
     int width = 0;
@@ -16,20 +18,49 @@ struct Image {
     std::string EncodePng() const;
 };
 
+// A texture's pixels in the keeping of the graphics device, with premultiplied alpha.
+class DeviceTexture {
+public:
+    virtual ~DeviceTexture() = default;
+
+    virtual Image ReadBack() const = 0;
+};
+
 // A picture that can be drawn; (0, 0) is its bottom-left corner. One that comes from a file is decoded only when it
 // is first drawn or read, so a headless world never pays for it.
 class Texture : public Resource {
 public:
     enum class Wrap { Clamp, Repeat };
 
+    // The alpha of these two is not premultiplied.
     static Ref<Texture> Create(Image image);
+    // None when the bytes do not begin as a PNG.
+    static Ref<Texture> CreateFromPng(std::string bytes);
+    // A baked page of an atlas or a font, which is premultiplied already.
+    static Ref<Resource> LoadBaked(const std::string& file);
 
-    int Width() const;
-    int Height() const;
+    int Width() const { return width; }
+    int Height() const { return height; }
     Image ReadPixels() const;
     void SetPixels(Image image);
 
+    // Hands the pixels to the device the first time, and keeps no copy of them.
+    DeviceTexture& UploadedTo(Graphics& graphics) const;
+
     Wrap wrap = Wrap::Clamp;
+
+private:
+    bool ReadSize(std::string_view header);
+    Image Decode() const;
+
+    int width = 0;
+    int height = 0;
+    bool isPremultiplied = false;
+    // The pixels come from a file, from a PNG in memory, or were given as they are.
+    std::string file;
+    std::string png;
+    mutable Image given;
+    mutable std::unique_ptr<DeviceTexture> uploaded;
 };
 
 } // namespace engine

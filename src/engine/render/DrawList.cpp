@@ -1,0 +1,99 @@
+#include "engine/render/DrawList.h"
+
+namespace engine {
+namespace {
+
+constexpr std::size_t MAX_BATCH_VERTICES = 1 << 16;
+
+template <class T>
+T AttributeAt(const std::vector<T>& values, std::size_t index) {
+    return index < values.size() ? values[index] : T{};
+}
+
+} // namespace
+
+void DrawList::Add(const Material& material, std::span<const Vertex> points, std::span<const std::uint16_t> triangles) {
+    const auto vertexAt = [points](std::size_t i) { return points[i]; };
+    Append(material, points.size(), vertexAt, triangles);
+}
+
+void DrawList::AddQuad(const Material& material, const std::array<Vertex, 4>& corners) {
+    Add(material, corners, QUAD_TRIANGLES);
+}
+
+void DrawList::AddMesh(const Material& material, const Mesh& mesh, const Matrix& toWorld) {
+    const auto vertexAt = [&](std::size_t i) {
+        return Vertex{toWorld.TransformPoint(mesh.vertices[i]), AttributeAt(mesh.uv, i), AttributeAt(mesh.colors, i),
+                      AttributeAt(mesh.uv2, i)};
+    };
+    Append(material, mesh.vertices.size(), vertexAt, mesh.triangles);
+}
+
+void DrawList::Clear() {
+    Fill(Color::Black());
+}
+
+void DrawList::BeginView(const Projection& view) {
+    projection = view;
+    isMasked = false;
+}
+
+void DrawList::Fill(Color color) {
+    vertices.clear();
+    indices.clear();
+    batches.clear();
+    background = color;
+    isMasked = false;
+}
+
+template <class VertexAt>
+void DrawList::Append(const Material& material, std::size_t count, VertexAt vertexAt,
+                      std::span<const std::uint16_t> triangles) {
+    if (count == 0 || triangles.empty())
+        return;
+    Batch& batch = BatchFor(material, count);
+    const std::size_t firstVertex = vertices.size();
+
+    Color32 tint = Color32::From(material.color.Premultiplied());
+    if (material.blend == Blend::Additive)
+        tint.a = 0;
+    const bool isTinted = tint != Color32{};
+    const bool isStraight = material.blend == Blend::Straight;
+    for (std::size_t i = 0; i < count; ++i) {
+        const Vertex vertex = vertexAt(i);
+        const Color32 color = isStraight ? Premultiplied(vertex.color) : vertex.color;
+        vertices.push_back({projection.Project(vertex.position),
+                            vertex.uv * material.textureScale + material.textureOffset, vertex.uv2,
+                            isTinted ? color * tint : color});
+    }
+
+    // An index beyond the vertices would make the device read another object's, or none at all.
+    const std::size_t offset = firstVertex - batch.firstVertex;
+    for (const std::uint16_t index : triangles.first(triangles.size() / 3 * 3))
+        indices.push_back(static_cast<std::uint16_t>(offset + (index < count ? index : 0)));
+    batch.indexCount = indices.size() - batch.firstIndex;
+}
+
+DrawList::Batch& DrawList::BatchFor(const Material& material, std::size_t vertexCount) {
+    Batch wanted{.firstVertex = vertices.size(), .firstIndex = indices.size()};
+    if (material.blend == Blend::DepthMask) {
+        wanted.depth = Depth::Write;
+        wanted.clearsDepth = !isMasked;
+        isMasked = true;
+    } else {
+        wanted.texture = material.texture.Get();
+        wanted.secondTexture = material.secondTexture.Get();
+        wanted.depth = isMasked ? Depth::Test : Depth::Ignore;
+    }
+
+    if (!batches.empty() && !wanted.clearsDepth) {
+        Batch& last = batches.back();
+        const bool hasRoom = vertices.size() - last.firstVertex + vertexCount <= MAX_BATCH_VERTICES;
+        if (hasRoom && last.texture == wanted.texture && last.secondTexture == wanted.secondTexture &&
+            last.depth == wanted.depth)
+            return last;
+    }
+    return batches.emplace_back(wanted);
+}
+
+} // namespace engine

@@ -1,0 +1,114 @@
+#include "engine/render/Texture.h"
+
+#include "engine/base/Files.h"
+#include "engine/base/Log.h"
+#include "engine/render/Graphics.h"
+
+#include <fstream>
+#include <utility>
+
+namespace engine {
+namespace {
+
+constexpr std::string_view PNG_SIGNATURE = "\x89PNG\r\n\x1a\n";
+constexpr std::size_t PNG_WIDTH_OFFSET = 16;
+constexpr std::size_t PNG_HEIGHT_OFFSET = 20;
+constexpr std::size_t PNG_HEADER_SIZE = 24;
+
+int BigEndianAt(std::string_view bytes, std::size_t offset) {
+    std::uint32_t value = 0;
+    for (const char byte : bytes.substr(offset, 4))
+        value = value << 8 | static_cast<std::uint8_t>(byte);
+    return static_cast<int>(value);
+}
+
+void Premultiply(Image& image) {
+    for (Color32& pixel : image.pixels)
+        pixel = Premultiplied(pixel);
+}
+
+void Unpremultiply(Image& image) {
+    for (Color32& pixel : image.pixels) {
+        if (pixel.a == 0)
+            continue;
+        const Color color = pixel.ToColor();
+        pixel = Color32::From({color.r / color.a, color.g / color.a, color.b / color.a, color.a});
+    }
+}
+
+} // namespace
+
+Ref<Texture> Texture::Create(Image image) {
+    const Ref<Texture> texture = Resources::Create<Texture>();
+    texture->SetPixels(std::move(image));
+    return texture;
+}
+
+Ref<Texture> Texture::CreateFromPng(std::string bytes) {
+    const Ref<Texture> texture = Resources::Create<Texture>();
+    if (!texture->ReadSize(bytes)) {
+        Resources::Release(texture);
+        return {};
+    }
+    texture->png = std::move(bytes);
+    return texture;
+}
+
+Ref<Resource> Texture::LoadBaked(const std::string& file) {
+    std::string header(PNG_HEADER_SIZE, '\0');
+    std::ifstream(file, std::ios::binary).read(header.data(), PNG_HEADER_SIZE);
+    const Ref<Texture> texture = Resources::Create<Texture>();
+    if (!texture->ReadSize(header))
+        throw ContentError(Location::In(file), "expected a PNG picture");
+    texture->file = file;
+    texture->isPremultiplied = true;
+    return texture;
+}
+
+Image Texture::ReadPixels() const {
+    if (!file.empty() || !png.empty())
+        return Decode();
+    if (!uploaded)
+        return given;
+    Image image = uploaded->ReadBack();
+    if (!isPremultiplied)
+        Unpremultiply(image);
+    return image;
+}
+
+void Texture::SetPixels(Image image) {
+    width = image.width;
+    height = image.height;
+    given = std::move(image);
+    file.clear();
+    png = {};
+    uploaded.reset();
+}
+
+DeviceTexture& Texture::UploadedTo(Graphics& graphics) const {
+    if (!uploaded) {
+        Image image = given.pixels.empty() ? ReadPixels() : std::exchange(given, {});
+        if (!isPremultiplied)
+            Premultiply(image);
+        uploaded = graphics.Upload(image);
+    }
+    return *uploaded;
+}
+
+bool Texture::ReadSize(std::string_view header) {
+    if (header.size() < PNG_HEADER_SIZE || !header.starts_with(PNG_SIGNATURE))
+        return false;
+    width = BigEndianAt(header, PNG_WIDTH_OFFSET);
+    height = BigEndianAt(header, PNG_HEIGHT_OFFSET);
+    return width > 0 && height > 0;
+}
+
+Image Texture::Decode() const {
+    std::optional<Image> image = file.empty() ? Image::DecodePng(png) : Image::DecodePng(ReadFile(file).value_or(""));
+    if (image)
+        return std::move(*image);
+    LogError("A picture is damaged: " + (file.empty() ? "one loaded at run time" : file));
+    return {1, 1, {Color32::From(Color::Clear())}};
+}
+
+} // namespace engine
