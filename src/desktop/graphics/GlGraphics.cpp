@@ -1,0 +1,266 @@
+#include "desktop/graphics/GlGraphics.h"
+
+#include "engine/base/Log.h"
+
+#include <GLES2/gl2.h>
+#include <algorithm>
+#include <fmt/format.h>
+#include <utility>
+
+using namespace engine;
+
+namespace desktop {
+namespace {
+
+using ClipVertex = DrawList::ClipVertex;
+
+// Pictures are stored from their top row, hence the turned v.
+constexpr std::string_view VERTEX_SHADER = R"(
+attribute vec4 position;
+attribute vec2 uv;
+attribute vec2 uv2;
+attribute vec4 color;
+varying vec2 firstUv;
+varying vec2 secondUv;
+varying vec4 tint;
+void main() {
+    gl_Position = position;
+    firstUv = vec2(uv.x, 1.0 - uv.y);
+    secondUv = vec2(uv2.x, 1.0 - uv2.y);
+    tint = color;
+})";
+
+// The bias keeps a picture sharp until it is shown at well under half its size.
+constexpr std::string_view FRAGMENT_SHADER = R"(
+#ifdef GL_FRAGMENT_PRECISION_HIGH
+precision highp float;
+#else
+precision mediump float;
+#endif
+uniform sampler2D first;
+uniform sampler2D second;
+varying vec2 firstUv;
+varying vec2 secondUv;
+varying vec4 tint;
+const float BIAS = -0.75;
+void main() {
+    gl_FragColor = tint
+#if HAS_FIRST
+        * texture2D(first, firstUv, BIAS)
+#endif
+#if HAS_SECOND
+        * texture2D(second, secondUv, BIAS)
+#endif
+        ;
+})";
+
+struct Attribute {
+    const char* name;
+    int size;
+    GLenum type;
+    std::size_t offset;
+};
+
+constexpr std::array<Attribute, 4> ATTRIBUTES{{{"position", 4, GL_FLOAT, offsetof(ClipVertex, position)},
+                                               {"uv", 2, GL_FLOAT, offsetof(ClipVertex, uv)},
+                                               {"uv2", 2, GL_FLOAT, offsetof(ClipVertex, uv2)},
+                                               {"color", 4, GL_UNSIGNED_BYTE, offsetof(ClipVertex, color)}}};
+
+constexpr std::size_t ProgramIndex(bool hasFirst, bool hasSecond) {
+    return (hasFirst ? 1 : 0) + (hasSecond ? 2 : 0);
+}
+
+void AttachShader(GLuint program, GLenum stage, const std::string& source) {
+    const GLuint shader = glCreateShader(stage);
+    const char* text = source.c_str();
+    glShaderSource(shader, 1, &text, nullptr);
+    glCompileShader(shader);
+    glAttachShader(program, shader);
+    glDeleteShader(shader);
+}
+
+GLuint BuildProgram(bool hasFirst, bool hasSecond) {
+    const GLuint program = glCreateProgram();
+    AttachShader(program, GL_VERTEX_SHADER, std::string(VERTEX_SHADER));
+    AttachShader(program, GL_FRAGMENT_SHADER,
+                 fmt::format("#define HAS_FIRST {:d}\n#define HAS_SECOND {:d}\n{}", hasFirst, hasSecond, FRAGMENT_SHADER));
+    for (GLuint i = 0; i < ATTRIBUTES.size(); ++i)
+        glBindAttribLocation(program, i, ATTRIBUTES[i].name);
+    glLinkProgram(program);
+
+    GLint isLinked = GL_FALSE;
+    glGetProgramiv(program, GL_LINK_STATUS, &isLinked);
+    if (!isLinked) {
+        std::array<char, 256> reason{};
+        glGetProgramInfoLog(program, reason.size(), nullptr, reason.data());
+        throw std::runtime_error(fmt::format("the graphics driver refused a shader: {}", reason.data()));
+    }
+    glUseProgram(program);
+    glUniform1i(glGetUniformLocation(program, "second"), 1);
+    return program;
+}
+
+bool DriverSays(GLenum topic, std::string_view word) {
+    const auto* text = reinterpret_cast<const char*>(glGetString(topic));
+    return text && std::string_view(text).find(word) != std::string_view::npos;
+}
+
+Image ReadFramebuffer(int left, int bottom, int width, int height) {
+    Image image{width, height, std::vector<Color32>(static_cast<std::size_t>(width) * height)};
+    glReadPixels(left, bottom, width, height, GL_RGBA, GL_UNSIGNED_BYTE, image.pixels.data());
+    return image;
+}
+
+template <class T>
+void Stream(GLenum target, const std::vector<T>& data) {
+    glBufferData(target, std::ssize(data) * sizeof(T), data.data(), GL_STREAM_DRAW);
+}
+
+// OpenGL takes an offset into the bound buffer where it used to take a pointer.
+const void* BufferOffset(std::size_t bytes) {
+    return reinterpret_cast<const void*>(bytes);
+}
+
+void SetDepth(const DrawList::Batch& batch) {
+    const bool isMask = batch.depth == DrawList::Depth::Write;
+    (batch.depth == DrawList::Depth::Ignore ? glDisable : glEnable)(GL_DEPTH_TEST);
+    glDepthMask(isMask);
+    glColorMask(!isMask, !isMask, !isMask, !isMask);
+    if (batch.clearsDepth)
+        glClear(GL_DEPTH_BUFFER_BIT);
+}
+
+class GlTexture final : public DeviceTexture {
+public:
+    GlTexture(const Image& image, GLint minifyingFilter) : width(image.width), height(image.height) {
+        glGenTextures(1, &name);
+        Bind(Texture::Wrap::Clamp);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, image.pixels.data());
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, minifyingFilter);
+        if (minifyingFilter != GL_LINEAR)
+            glGenerateMipmap(GL_TEXTURE_2D);
+        if (glGetError() != GL_NO_ERROR)
+            LogError(fmt::format("The graphics driver refused a picture of {} x {}", width, height));
+    }
+    ~GlTexture() override { glDeleteTextures(1, &name); }
+
+    void Bind(Texture::Wrap newWrap) {
+        glBindTexture(GL_TEXTURE_2D, name);
+        if (std::exchange(wrap, newWrap) == newWrap)
+            return;
+        for (const GLenum axis : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T})
+            glTexParameteri(GL_TEXTURE_2D, axis, wrap == Texture::Wrap::Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE);
+    }
+
+    Image ReadBack() const override {
+        GLuint framebuffer = 0;
+        glGenFramebuffers(1, &framebuffer);
+        glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, name, 0);
+        Image image = ReadFramebuffer(0, 0, width, height);
+        glDeleteFramebuffers(1, &framebuffer);
+        return image;
+    }
+
+private:
+    GLuint name = 0;
+    int width;
+    int height;
+    Texture::Wrap wrap = Texture::Wrap::Repeat; // as a new texture is
+};
+
+} // namespace
+
+GlGraphics::GlGraphics()
+    : isSoftware(DriverSays(GL_RENDERER, "llvmpipe") || DriverSays(GL_RENDERER, "softpipe")),
+      canMipmap(DriverSays(GL_EXTENSIONS, "GL_OES_texture_npot")) {
+    for (const bool hasFirst : {false, true})
+        for (const bool hasSecond : {false, true})
+            programs[ProgramIndex(hasFirst, hasSecond)] = BuildProgram(hasFirst, hasSecond);
+
+    glGenBuffers(1, &vertexBuffer);
+    glGenBuffers(1, &indexBuffer);
+    glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer);
+    for (GLuint i = 0; i < ATTRIBUTES.size(); ++i)
+        glEnableVertexAttribArray(i);
+
+    glDisable(GL_DITHER);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glDepthFunc(GL_LEQUAL);
+}
+
+GlGraphics::~GlGraphics() {
+    glDeleteBuffers(1, &vertexBuffer);
+    glDeleteBuffers(1, &indexBuffer);
+    for (const GLuint program : programs)
+        glDeleteProgram(program);
+}
+
+void GlGraphics::SetViewport(Vector2 surfaceSize, const Rect& area) {
+    left = RoundToInt(area.x);
+    bottom = RoundToInt(area.y);
+    width = RoundToInt(area.width);
+    height = RoundToInt(area.height);
+    hasBars = width < RoundToInt(surfaceSize.x) || height < RoundToInt(surfaceSize.y);
+    glViewport(left, bottom, width, height);
+    glScissor(left, bottom, width, height);
+}
+
+void GlGraphics::Draw(const DrawList& list) {
+    ClearTo(list.Background());
+    Stream(GL_ARRAY_BUFFER, list.Vertices());
+    Stream(GL_ELEMENT_ARRAY_BUFFER, list.Indices());
+    for (const DrawList::Batch& batch : list.Batches())
+        DrawBatch(batch);
+}
+
+Image GlGraphics::Capture() {
+    Image image = ReadFramebuffer(left, bottom, width, height);
+    const auto row = [&](int y) { return image.pixels.begin() + static_cast<std::ptrdiff_t>(y) * width; };
+    for (int y = 0; y < height / 2; ++y)
+        std::swap_ranges(row(y), row(y + 1), row(height - 1 - y));
+    for (Color32& pixel : image.pixels)
+        pixel.a = 255;
+    return image;
+}
+
+std::unique_ptr<DeviceTexture> GlGraphics::Upload(const Image& premultiplied) {
+    // Blending two levels would double the cost of every pixel in software.
+    const GLint mipmapped = isSoftware ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR_MIPMAP_LINEAR;
+    return std::make_unique<GlTexture>(premultiplied, canMipmap ? mipmapped : GL_LINEAR);
+}
+
+void GlGraphics::ClearTo(Color color) {
+    glColorMask(true, true, true, true);
+    if (hasBars) {
+        glClearColor(0, 0, 0, 1);
+        glClear(GL_COLOR_BUFFER_BIT);
+        glEnable(GL_SCISSOR_TEST);
+    }
+    glClearColor(color.r, color.g, color.b, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+    glDisable(GL_SCISSOR_TEST);
+}
+
+void GlGraphics::DrawBatch(const DrawList::Batch& batch) {
+    SetDepth(batch);
+    glUseProgram(programs[ProgramIndex(batch.texture, batch.secondTexture)]);
+    Bind(batch.secondTexture, 1);
+    Bind(batch.texture, 0);
+    for (GLuint i = 0; i < ATTRIBUTES.size(); ++i)
+        glVertexAttribPointer(i, ATTRIBUTES[i].size, ATTRIBUTES[i].type, ATTRIBUTES[i].type != GL_FLOAT, sizeof(ClipVertex),
+                              BufferOffset(batch.firstVertex * sizeof(ClipVertex) + ATTRIBUTES[i].offset));
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.indexCount), GL_UNSIGNED_SHORT,
+                   BufferOffset(batch.firstIndex * sizeof(std::uint16_t)));
+}
+
+void GlGraphics::Bind(const Texture* texture, int unit) {
+    if (!texture)
+        return;
+    glActiveTexture(GL_TEXTURE0 + unit);
+    static_cast<GlTexture&>(texture->UploadedTo(*this)).Bind(texture->wrap);
+}
+
+} // namespace desktop

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "engine/render/Graphics.h"
+
+namespace desktop {
+
+// Draws with OpenGL ES 2 into the current context, which must outlive it.
+class GlGraphics final : public engine::Graphics {
+public:
+    GlGraphics();
+    ~GlGraphics() override;
+
+    // The part of the surface that the game's screen covers, in pixels from the bottom-left; the rest stays black.
+    void SetViewport(engine::Vector2 surfaceSize, const engine::Rect& area);
+
+    void Draw(const engine::DrawList& list) override;
+    engine::Image Capture() override;
+    std::unique_ptr<engine::DeviceTexture> Upload(const engine::Image& premultiplied) override;
+
+private:
+    void ClearTo(engine::Color color);
+    void DrawBatch(const engine::DrawList::Batch& batch);
+    void Bind(const engine::Texture* texture, int unit);
+
+    std::array<unsigned, 4> programs{}; // by which of the two textures they sample
+    unsigned vertexBuffer = 0;
+    unsigned indexBuffer = 0;
+    int left = 0;
+    int bottom = 0;
+    int width = 0;
+    int height = 0;
+    bool hasBars = false;
+    bool isSoftware = false;
+    bool canMipmap = false;
+};
+
+} // namespace desktop

@@ -1,0 +1,166 @@
+#include "desktop/window/Window.h"
+
+#include "desktop/graphics/GlGraphics.h"
+#include "engine/input/Input.h"
+
+#include <SDL.h>
+#include <fmt/format.h>
+
+using namespace engine;
+
+namespace desktop {
+namespace {
+
+constexpr int MIN_WIDTH = 320;
+constexpr int MIN_HEIGHT = 180;
+
+constexpr std::pair<SDL_Keycode, Key> KEYS[] = {
+    {SDLK_ESCAPE, Key::Escape}, {SDLK_q, Key::Q}, {SDLK_w, Key::W}, {SDLK_e, Key::E}};
+
+constexpr std::pair<SDL_WindowEventID, WindowEvent> WINDOW_EVENTS[] = {
+    {SDL_WINDOWEVENT_MINIMIZED, WindowEvent::Minimised},  {SDL_WINDOWEVENT_RESTORED, WindowEvent::Restored},
+    {SDL_WINDOWEVENT_MAXIMIZED, WindowEvent::Restored},   {SDL_WINDOWEVENT_SHOWN, WindowEvent::Restored},
+    {SDL_WINDOWEVENT_FOCUS_LOST, WindowEvent::FocusLost}, {SDL_WINDOWEVENT_FOCUS_GAINED, WindowEvent::FocusGained}};
+
+template <class T>
+T* OrFail(T* made, std::string_view what) {
+    if (!made)
+        throw std::runtime_error(fmt::format("{} ({})", what, SDL_GetError()));
+    return made;
+}
+
+SDL_Window* OpenWindow(const WindowSettings& settings) {
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 2);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE})
+        SDL_GL_SetAttribute(channel, 8);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+    const Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
+                         (settings.isFullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    return OrFail(SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                   settings.width, settings.height, flags),
+                  "cannot open a window with OpenGL ES 2");
+}
+
+Vector2 SizeOf(SDL_Window* window, void (*measure)(SDL_Window*, int*, int*)) {
+    int width = 0;
+    int height = 0;
+    measure(window, &width, &height);
+    return Vector2(std::max(width, 1), std::max(height, 1));
+}
+
+// A window that opens full screen only learns its size from the window manager, later.
+Vector2 SizeAtLaunch(SDL_Window* window, const WindowSettings& settings) {
+    SDL_Rect display;
+    if (settings.isFullscreen && SDL_GetDisplayBounds(SDL_GetWindowDisplayIndex(window), &display) == 0)
+        return Vector2(display.w, display.h);
+    return Vector2(settings.width, settings.height);
+}
+
+} // namespace
+
+Window::Video::Video(bool isOffscreen) {
+    if (isOffscreen) {
+        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+        SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    } else {
+        // Left to itself SDL would fall back to a window that nobody can see. The environment still overrides this.
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, SDL_getenv("WAYLAND_DISPLAY") ? "x11,wayland" : "x11");
+    }
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    if (SDL_Init(SDL_INIT_VIDEO) != 0)
+        throw std::runtime_error(fmt::format("no display was found ({})", SDL_GetError()));
+}
+
+Window::Video::~Video() {
+    SDL_Quit();
+}
+
+Window::Window(const WindowSettings& settings)
+    : video(settings.isOffscreen), window(OpenWindow(settings), &SDL_DestroyWindow),
+      context(OrFail(SDL_GL_CreateContext(window.get()), "OpenGL ES 2 is not available"), &SDL_GL_DeleteContext),
+      graphics(std::make_unique<GlGraphics>()),
+      screenSize(Letterbox::ScreenSizeFor(SizeAtLaunch(window.get(), settings))) {
+    if (settings.isOffscreen)
+        return;
+    SDL_SetWindowMinimumSize(window.get(), MIN_WIDTH, MIN_HEIGHT);
+    SDL_GL_SetSwapInterval(1);
+    SDL_StopTextInput();
+}
+
+Window::~Window() = default;
+
+void Window::SetIcon(Image icon) {
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(icon.pixels.data(), icon.width, icon.height, 32,
+                                                              icon.width * sizeof(Color32), SDL_PIXELFORMAT_RGBA32);
+    SDL_SetWindowIcon(window.get(), surface);
+    SDL_FreeSurface(surface);
+}
+
+void Window::PollEvents(const Action<WindowEvent>& report) {
+    for (SDL_Event event; SDL_PollEvent(&event);) {
+        if (event.type == SDL_QUIT) {
+            report(WindowEvent::Closed);
+        } else if (event.type == SDL_WINDOWEVENT) {
+            if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST)
+                InputFeed::CancelTouches();
+            for (const auto& [id, meaning] : WINDOW_EVENTS)
+                if (event.window.event == id)
+                    report(meaning);
+        } else {
+            FeedInput(event);
+        }
+    }
+}
+
+void Window::Draw(const DrawList& list) {
+    const Letterbox letterbox{SizeOf(window.get(), &SDL_GL_GetDrawableSize), screenSize};
+    graphics->SetViewport(letterbox.windowSize, letterbox.Area());
+    graphics->Draw(list);
+}
+
+Image Window::Capture() {
+    return graphics->Capture();
+}
+
+void Window::Present() {
+    SDL_GL_SwapWindow(window.get());
+}
+
+void Window::FeedInput(const SDL_Event& event) {
+    switch (event.type) {
+    case SDL_MOUSEMOTION:
+        InputFeed::Move(ToScreen(event.motion.x, event.motion.y));
+        break;
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP:
+        if (event.button.button == SDL_BUTTON_LEFT)
+            (event.button.state == SDL_PRESSED ? InputFeed::Press : InputFeed::Release)(ToScreen(event.button.x, event.button.y), 0);
+        break;
+    case SDL_MOUSEWHEEL:
+        InputFeed::Scroll(event.wheel.preciseY);
+        break;
+    case SDL_KEYDOWN:
+        if (event.key.repeat)
+            break;
+        if (event.key.keysym.sym == SDLK_F11)
+            ToggleFullscreen();
+        for (const auto& [code, key] : KEYS)
+            if (event.key.keysym.sym == code)
+                InputFeed::TapKey(key);
+        break;
+    }
+}
+
+Vector2 Window::ToScreen(int x, int y) const {
+    return Letterbox{SizeOf(window.get(), &SDL_GetWindowSize), screenSize}.ToScreen(Vector2(x + 0.5f, y + 0.5f));
+}
+
+void Window::ToggleFullscreen() {
+    const bool isFullscreen = SDL_GetWindowFlags(window.get()) & SDL_WINDOW_FULLSCREEN;
+    SDL_SetWindowFullscreen(window.get(), isFullscreen ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+}
+
+} // namespace desktop

@@ -1,0 +1,66 @@
+#pragma once
+
+#include "desktop/window/Letterbox.h"
+#include "engine/base/Action.h"
+
+#include <memory>
+#include <string>
+
+struct SDL_Window;
+union SDL_Event;
+
+namespace engine {
+class DrawList;
+struct Image;
+} // namespace engine
+
+namespace desktop {
+
+class GlGraphics;
+
+struct WindowSettings {
+    std::string title;
+    int width = 1280;
+    int height = 720;
+    bool isFullscreen = false;
+    bool isOffscreen = false; // needs no display, and is only good for capturing pictures
+};
+
+enum class WindowEvent { Minimised, Restored, FocusLost, FocusGained, Closed };
+
+// The game's window with its graphics, mouse and keys. There is one at a time, and it outlives the world it shows.
+class Window {
+public:
+    // Throws, with one line for the player, when there is no display or no OpenGL ES.
+    explicit Window(const WindowSettings& settings);
+    ~Window();
+
+    // The virtual screen that suits it; resizing does not change this.
+    engine::Vector2 ScreenSize() const { return screenSize; }
+    void SetIcon(engine::Image icon);
+
+    // Gives the mouse and the keys to the InputFeed, and reports the rest. SIGINT and SIGTERM count as closing.
+    void PollEvents(const engine::Action<WindowEvent>& report);
+    void Draw(const engine::DrawList& list);
+    // What was drawn, until it is presented.
+    engine::Image Capture();
+    void Present();
+
+private:
+    struct Video {
+        explicit Video(bool isOffscreen);
+        ~Video();
+    };
+
+    void FeedInput(const SDL_Event& event);
+    engine::Vector2 ToScreen(int x, int y) const;
+    void ToggleFullscreen();
+
+    Video video;
+    std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> window;
+    std::unique_ptr<void, void (*)(void*)> context;
+    std::unique_ptr<GlGraphics> graphics;
+    engine::Vector2 screenSize;
+};
+
+} // namespace desktop
