@@ -2,15 +2,22 @@
 
 #include "engine/assets/Resources.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/render/Camera.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/SortingLayers.h"
+#include "engine/render/TrailRenderer.h"
 #include "engine/sprites/BitmapFont.h"
 #include "engine/sprites/SpriteAtlas.h"
+#include "engine/sprites/SpriteRenderer.h"
 
 namespace engine {
 
 void RegisterEngineClasses() {
     RegisterClasses<TextResource>();
-    RegisterClasses<BitmapFont, SpriteAtlas>();
+    RegisterClasses<BitmapFont, SpriteAtlas, SpriteRenderer>();
+    RegisterClasses<Camera, Material, MeshRenderer, SortingGroup, SortingLayers, TrailRenderer>();
     RegisterClasses<AudioClip, AudioSource>();
+    Resources::AddFileKind(".png", &Texture::LoadBaked);
     Resources::AddFileKind(".ogg", &AudioClip::FromFile);
 }
 

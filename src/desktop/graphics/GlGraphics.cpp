@@ -82,8 +82,9 @@ void AttachShader(GLuint program, GLenum stage, const std::string& source) {
 GLuint BuildProgram(bool hasFirst, bool hasSecond) {
     const GLuint program = glCreateProgram();
     AttachShader(program, GL_VERTEX_SHADER, std::string(VERTEX_SHADER));
-    AttachShader(program, GL_FRAGMENT_SHADER,
-                 fmt::format("#define HAS_FIRST {:d}\n#define HAS_SECOND {:d}\n{}", hasFirst, hasSecond, FRAGMENT_SHADER));
+    AttachShader(
+        program, GL_FRAGMENT_SHADER,
+        fmt::format("#define HAS_FIRST {:d}\n#define HAS_SECOND {:d}\n{}", hasFirst, hasSecond, FRAGMENT_SHADER));
     for (GLuint i = 0; i < ATTRIBUTES.size(); ++i)
         glBindAttribLocation(program, i, ATTRIBUTES[i].name);
     glLinkProgram(program);
@@ -250,7 +251,8 @@ void GlGraphics::DrawBatch(const DrawList::Batch& batch) {
     Bind(batch.secondTexture, 1);
     Bind(batch.texture, 0);
     for (GLuint i = 0; i < ATTRIBUTES.size(); ++i)
-        glVertexAttribPointer(i, ATTRIBUTES[i].size, ATTRIBUTES[i].type, ATTRIBUTES[i].type != GL_FLOAT, sizeof(ClipVertex),
+        glVertexAttribPointer(i, ATTRIBUTES[i].size, ATTRIBUTES[i].type, ATTRIBUTES[i].type != GL_FLOAT,
+                              sizeof(ClipVertex),
                               BufferOffset(batch.firstVertex * sizeof(ClipVertex) + ATTRIBUTES[i].offset));
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.indexCount), GL_UNSIGNED_SHORT,
                    BufferOffset(batch.firstIndex * sizeof(std::uint16_t)));

@@ -15,7 +15,8 @@ constexpr float WIDEST_ASPECT = 19.5f / 9;
 } // namespace
 
 Vector2 Letterbox::ScreenSizeFor(Vector2 windowSize) {
-    return {SCREEN_WIDTH, std::round(SCREEN_WIDTH / Clamp(windowSize.x / windowSize.y, SQUAREST_ASPECT, WIDEST_ASPECT))};
+    return {SCREEN_WIDTH,
+            std::round(SCREEN_WIDTH / Clamp(windowSize.x / windowSize.y, SQUAREST_ASPECT, WIDEST_ASPECT))};
 }
 
 Rect Letterbox::Area() const {

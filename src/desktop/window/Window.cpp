@@ -1,9 +1,11 @@
 #include "desktop/window/Window.h"
 
 #include "desktop/graphics/GlGraphics.h"
+#include "engine/base/Text.h"
 #include "engine/input/Input.h"
 
 #include <SDL.h>
+#include <charconv>
 #include <fmt/format.h>
 
 using namespace engine;
@@ -13,6 +15,7 @@ namespace {
 
 constexpr int MIN_WIDTH = 320;
 constexpr int MIN_HEIGHT = 180;
+constexpr int MAX_SIDE = 8192;
 
 constexpr std::pair<SDL_Keycode, Key> KEYS[] = {
     {SDLK_ESCAPE, Key::Escape}, {SDLK_q, Key::Q}, {SDLK_w, Key::W}, {SDLK_e, Key::E}};
@@ -58,7 +61,23 @@ Vector2 SizeAtLaunch(SDL_Window* window, const WindowSettings& settings) {
     return Vector2(settings.width, settings.height);
 }
 
+bool ReadSide(std::string_view text, int least, int& side) {
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), side);
+    return error == std::errc() && end == text.data() + text.size() && side >= least && side <= MAX_SIDE;
+}
+
 } // namespace
+
+bool WindowSettings::ReadSize(std::string_view text) {
+    const std::vector<std::string_view> sides = Split(text, 'x');
+    int newWidth = 0;
+    int newHeight = 0;
+    if (sides.size() != 2 || !ReadSide(sides[0], MIN_WIDTH, newWidth) || !ReadSide(sides[1], MIN_HEIGHT, newHeight))
+        return false;
+    width = newWidth;
+    height = newHeight;
+    return true;
+}
 
 Window::Video::Video(bool isOffscreen) {
     if (isOffscreen) {
@@ -131,17 +150,14 @@ void Window::Present() {
 
 void Window::FeedInput(const SDL_Event& event) {
     switch (event.type) {
-    case SDL_MOUSEMOTION:
-        InputFeed::Move(ToScreen(event.motion.x, event.motion.y));
-        break;
+    case SDL_MOUSEMOTION: InputFeed::Move(ToScreen(event.motion.x, event.motion.y)); break;
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP:
         if (event.button.button == SDL_BUTTON_LEFT)
-            (event.button.state == SDL_PRESSED ? InputFeed::Press : InputFeed::Release)(ToScreen(event.button.x, event.button.y), 0);
+            (event.button.state == SDL_PRESSED ? InputFeed::Press
+                                               : InputFeed::Release)(ToScreen(event.button.x, event.button.y), 0);
         break;
-    case SDL_MOUSEWHEEL:
-        InputFeed::Scroll(event.wheel.preciseY);
-        break;
+    case SDL_MOUSEWHEEL: InputFeed::Scroll(event.wheel.preciseY); break;
     case SDL_KEYDOWN:
         if (event.key.repeat)
             break;

@@ -19,6 +19,9 @@ namespace desktop {
 class GlGraphics;
 
 struct WindowSettings {
+    // "1280x720"; false, changing nothing, when that is not what the text looks like or no window could be that size.
+    bool ReadSize(std::string_view text);
+
     std::string title;
     int width = 1280;
     int height = 720;

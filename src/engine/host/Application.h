@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/base/Event.h"
+
 #include <string>
 #include <string_view>
 #include <vector>
@@ -11,6 +13,10 @@ enum class Reachability { NotReachable, MobileNetwork, LocalNetwork };
 // The running program and the machine under it.
 class Application {
 public:
+    // True when the window is minimised or about to close, just before the components are paused; false when it is
+    // back, just after they are resumed.
+    static inline Event<bool> OnBackgroundChanged;
+
     static std::string Version();
     static std::string Identifier();
     static bool IsDebugBuild();

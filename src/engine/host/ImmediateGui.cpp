@@ -161,7 +161,8 @@ ImDrawVert Clipped(ImDrawVert vertex, const ImVec4& clip, Vector2 uvPerPixel) {
 
 Vector2 UvPerPixel(const ImDrawVert& a, const ImDrawVert& opposite) {
     const auto slope = [](float rise, float run) { return run == 0 ? 0 : rise / run; };
-    return {slope(opposite.uv.x - a.uv.x, opposite.pos.x - a.pos.x), slope(opposite.uv.y - a.uv.y, opposite.pos.y - a.pos.y)};
+    return {slope(opposite.uv.x - a.uv.x, opposite.pos.x - a.pos.x),
+            slope(opposite.uv.y - a.uv.y, opposite.pos.y - a.pos.y)};
 }
 
 void AddCommand(DrawList& list, const Material& material, const ImDrawList& layer, const ImDrawCmd& command) {
@@ -174,7 +175,9 @@ void AddCommand(DrawList& list, const Material& material, const ImDrawList& laye
         std::array<Vertex, 3> triangle;
         for (const std::size_t i : TRIANGLE) {
             const ImDrawVert vertex = Clipped(corner(i), command.ClipRect, uvPerPixel);
-            triangle[i] = {Flipped({vertex.pos.x, vertex.pos.y}), {vertex.uv.x, 1 - vertex.uv.y}, std::bit_cast<Color32>(vertex.col)};
+            triangle[i] = {Flipped({vertex.pos.x, vertex.pos.y}),
+                           {vertex.uv.x, 1 - vertex.uv.y},
+                           std::bit_cast<Color32>(vertex.col)};
         }
         list.Add(material, triangle, TRIANGLE);
     }
@@ -206,7 +209,8 @@ Vector2 Measure(std::string_view text, float width, const GuiStyle& style) {
     Frame();
     if (text.empty())
         return {};
-    const ImVec2 size = ImGui::GetFont()->CalcTextSizeA(style.fontSize, FLT_MAX, width, text.data(), text.data() + text.size());
+    const ImVec2 size =
+        ImGui::GetFont()->CalcTextSizeA(style.fontSize, FLT_MAX, width, text.data(), text.data() + text.size());
     return {size.x, size.y};
 }
 
@@ -237,7 +241,8 @@ void ImmediateGui::Label(const Rect& area, std::string_view text, const GuiStyle
     if (text.empty())
         return;
     const Vector2 corner = style.isCentered ? area.Center() - Measure(text, area.width, style) / 2 : area.Min();
-    Canvas().AddText(nullptr, style.fontSize, ToGui(corner), ToGui(style.textColor), text.data(), text.data() + text.size(), area.width);
+    Canvas().AddText(nullptr, style.fontSize, ToGui(corner), ToGui(style.textColor), text.data(),
+                     text.data() + text.size(), area.width);
 }
 
 void ImmediateGui::Box(const Rect& area, const GuiStyle& style) {
@@ -275,7 +280,8 @@ void ImmediateGui::ScrollView(const Rect& area, std::string_view title, std::spa
     const float titleHeight = style.fontSize + 2 * PADDING;
     Label({area.x, area.y, area.width, titleHeight}, title, {.fontSize = style.fontSize, .isCentered = true});
 
-    const Rect inside{area.x + PADDING, area.y + titleHeight, area.width - 2 * PADDING, area.height - titleHeight - PADDING};
+    const Rect inside{area.x + PADDING, area.y + titleHeight, area.width - 2 * PADDING,
+                      area.height - titleHeight - PADDING};
     Frame().Claim(inside, title);
     ImGui::BeginChild(("Scroll " + std::string(title)).c_str(), ToGui(inside.Size()));
     const float width = ImGui::GetContentRegionAvail().x;

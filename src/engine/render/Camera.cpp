@@ -96,7 +96,8 @@ void Camera::OnDisable() {
 float Camera::PixelsPerUnit(float distance) const {
     if (isOrthographic)
         return zoom;
-    const float halfHeight = std::tan(fieldOfView / 2 * DEGREES_TO_RADIANS) * std::max(distance, MIN_PERSPECTIVE_DISTANCE);
+    const float halfHeight =
+        std::tan(fieldOfView / 2 * DEGREES_TO_RADIANS) * std::max(distance, MIN_PERSPECTIVE_DISTANCE);
     return zoom * Screen::Size().y / 2 / halfHeight;
 }
 

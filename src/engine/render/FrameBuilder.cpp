@@ -74,7 +74,8 @@ void FrameBuilder::Queue(int index, const Projection& projection) {
         entry.isQueued = true;
         const Sorted& sorted = *entry.sorted;
         const float distance = projection.toView.TransformVector(sorted.GetTransform()->Position() - projection.eye).z;
-        places.push_back({entry.group, sorted.sortingLayer, sorted.sortingOrder, std::isnan(distance) ? 0 : -distance, index});
+        places.push_back(
+            {entry.group, sorted.sortingLayer, sorted.sortingOrder, std::isnan(distance) ? 0 : -distance, index});
     }
 }
 

@@ -21,7 +21,7 @@ int IndexOf(std::string_view name) {
 } // namespace
 
 void SortingLayers::Describe(Fields<SortingLayers>& fields) {
-    fields.Add("layers", &SortingLayers::layers);
+    fields.Add("names", &SortingLayers::layers);
 }
 
 const std::vector<std::string>& SortingLayers::Names() {

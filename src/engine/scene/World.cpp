@@ -3,6 +3,7 @@
 #include "engine/EngineClasses.h"
 #include "engine/audio/AudioDevice.h"
 #include "engine/base/WorldLocal.h"
+#include "engine/host/ImmediateGui.h"
 #include "engine/input/Input.h"
 #include "engine/math/Random.h"
 #include "engine/net/Http.h"
@@ -55,6 +56,7 @@ void World::Tick(const Action<>& draw) {
     scene.RunAnimations();
     scene.RunLateUpdates();
     scene.RunImmediateGui();
+    ImmediateGui::EndFrame();
     scene.RunCommits();
     draw();
     routines.ResumeAtEndOfFrame();

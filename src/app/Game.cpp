@@ -1,0 +1,64 @@
+#include "app/Game.h"
+
+#include "app/classes/Classes.h"
+#include "engine/assets/Resources.h"
+#include "engine/host/Application.h"
+#include "engine/scene/Scene.h"
+
+#include <filesystem>
+#include <utility>
+
+using namespace engine;
+
+namespace app {
+namespace {
+
+constexpr std::string_view LAUNCH_SCENE = "scenes/Launch";
+
+WorldSettings WithContent(WorldSettings settings) {
+    if (settings.contentFolder.empty())
+        settings.contentFolder = Game::InstalledContent();
+    return settings;
+}
+
+} // namespace
+
+Game::Game(WorldSettings settings, Devices devices) : world(WithContent(std::move(settings)), devices) {
+    RegisterGameClasses();
+}
+
+std::string Game::InstalledContent() {
+    const std::filesystem::path folder =
+        std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path() / "content";
+    if (!std::filesystem::exists(folder / "StreamingAssets/guids"))
+        throw std::runtime_error("the game's content is missing from " + folder.string() + "; ./play builds it");
+    return folder;
+}
+
+void Game::Launch() {
+    if (Resources::Exists(LAUNCH_SCENE))
+        Scene::Current().Load(LAUNCH_SCENE);
+}
+
+void Game::SetInBackground(bool isIn) {
+    if (std::exchange(isInBackground, isIn) == isIn)
+        return;
+    // The pause saves, and so comes after whatever is stored on the way into the background.
+    if (isIn)
+        Application::OnBackgroundChanged.Raise(true);
+    world.NotifyPause(isIn);
+    if (!isIn)
+        Application::OnBackgroundChanged.Raise(false);
+}
+
+void Game::SetFocus(bool has) {
+    if (std::exchange(hasFocus, has) != has)
+        world.NotifyFocus(has);
+}
+
+void Game::Quit() {
+    SetInBackground(true);
+    world.NotifyQuit();
+}
+
+} // namespace app

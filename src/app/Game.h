@@ -1,0 +1,32 @@
+#pragma once
+
+#include "engine/scene/World.h"
+
+namespace app {
+
+// One run of Flightless on a given set of devices: how the program, the playtests and the tests all start it.
+class Game {
+public:
+    // The world is empty until the launch. Without a content folder in the settings it is InstalledContent().
+    Game(engine::WorldSettings settings, engine::Devices devices);
+
+    // The baked content beside the running program. Throws when it is missing.
+    static std::string InstalledContent();
+
+    void Launch();
+    engine::World& GetWorld() { return world; }
+
+    // Entering the background saves. These two pass on only changes.
+    void SetInBackground(bool isIn);
+    void SetFocus(bool has);
+    bool IsInBackground() const { return isInBackground; }
+    // Enters the background, then lets everything finish and save. No tick may follow.
+    void Quit();
+
+private:
+    engine::World world;
+    bool isInBackground = false;
+    bool hasFocus = true;
+};
+
+} // namespace app

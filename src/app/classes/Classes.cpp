@@ -1,0 +1,3 @@
+#include "app/classes/Classes.h"
+
+void RegisterGameClasses() {}

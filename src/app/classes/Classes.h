@@ -1,0 +1,6 @@
+#pragma once
+
+// Makes the game's components and resources known to content. Calling it again does no harm.
+void RegisterGameClasses();
+
+// One for each folder of the game, in <Folder>Classes.cpp.

@@ -1,0 +1,54 @@
+#include "app/Game.h"
+#include "app/program/MainLoop.h"
+#include "app/program/Options.h"
+#include "desktop/DesktopDevices.h"
+#include "engine/base/Files.h"
+
+#include <fmt/core.h>
+#include <random>
+
+using namespace engine;
+
+namespace {
+
+#ifdef NDEBUG
+constexpr bool IS_DEBUG_BUILD = false;
+#else
+constexpr bool IS_DEBUG_BUILD = true;
+#endif
+
+void ShowIcon(desktop::Window& window) {
+    if (std::optional<Image> icon = Image::DecodePng(ReadFile(Resources::StreamingFolder() + "/icon.png").value_or("")))
+        window.SetIcon(std::move(*icon));
+}
+
+void Play(const app::Options& options) {
+    const std::string content = app::Game::InstalledContent();
+    desktop::Window window(options.window);
+    desktop::DesktopDevices devices(options.profileFolder.empty() ? desktop::DesktopDevices::DefaultProfileFolder()
+                                                                  : options.profileFolder);
+    app::Game game({.contentFolder = content,
+                    .seed = std::random_device()(),
+                    .screenWidth = RoundToInt(window.ScreenSize().x),
+                    .screenHeight = RoundToInt(window.ScreenSize().y),
+                    .isDebugBuild = IS_DEBUG_BUILD},
+                   devices.All());
+    ShowIcon(window);
+    game.Launch();
+    app::MainLoop(game, window).Run();
+}
+
+} // namespace
+
+int main(int count, char** arguments) {
+    const std::variant<app::Options, int> parsed = app::Options::Parse(count, arguments);
+    if (const int* exitCode = std::get_if<int>(&parsed))
+        return *exitCode;
+    try {
+        Play(std::get<app::Options>(parsed));
+        return EXIT_SUCCESS;
+    } catch (const std::exception& error) {
+        fmt::print(stderr, "flightless: {}\n", error.what());
+        return EXIT_FAILURE;
+    }
+}

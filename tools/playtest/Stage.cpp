@@ -1,0 +1,100 @@
+#include "playtest/Stage.h"
+
+#include <fmt/core.h>
+
+using namespace engine;
+
+namespace playtest {
+namespace {
+
+constexpr Color BACKDROP{0.56f, 0.73f, 0.82f, 1};
+constexpr float CAMERA_DISTANCE = 1000;
+
+} // namespace
+
+Stage::Stage(const StageSettings& settings) : settings(settings) {
+    const Vector2 screen = desktop::Letterbox::ScreenSizeFor(Vector2(settings.window.width, settings.window.height));
+    game.emplace(WorldSettings{.seed = static_cast<std::uint64_t>(settings.seed),
+                               .screenWidth = RoundToInt(screen.x),
+                               .screenHeight = RoundToInt(screen.y),
+                               .logsDiagnostics = true},
+                 devices.All());
+}
+
+Stage::~Stage() {
+    game->Quit();
+}
+
+Ref<SceneObject> Stage::Instantiate(std::string_view path, Ref<Transform> parent) {
+    const Ref<SceneObject> original = Resources::Load<SceneObject>(path);
+    if (!original)
+        throw std::runtime_error(fmt::format("There is no template {}", path));
+    return engine::Instantiate(original, parent);
+}
+
+Ref<Camera> Stage::AddCamera() {
+    const Ref<Camera> camera = SceneObject::Create("Camera")->AddComponent<Camera>();
+    camera->GetTransform()->SetLocalPosition({0, 0, -CAMERA_DISTANCE});
+    camera->clearsColor = true;
+    camera->backgroundColor = BACKDROP;
+    return camera;
+}
+
+void Stage::Tick(int count) {
+    for (int i = 0; i < count; ++i)
+        game->GetWorld().Tick();
+}
+
+void Stage::RunFor(float seconds) {
+    Tick(RoundToInt(seconds / World::TICK));
+}
+
+void Stage::RunUntil(std::string_view what, const std::function<bool()>& condition, float maxSeconds) {
+    for (int ticks = 0; !condition(); ++ticks) {
+        if (ticks * World::TICK >= maxSeconds)
+            throw std::runtime_error(fmt::format("Stalled: waited {} s for {}", maxSeconds, what));
+        Tick();
+    }
+}
+
+void Stage::Press(Vector2 position) {
+    InputFeed::Press(position);
+    Tick();
+}
+
+void Stage::Move(Vector2 position) {
+    InputFeed::Move(position);
+    Tick();
+}
+
+void Stage::Release(Vector2 position) {
+    InputFeed::Release(position);
+    Tick();
+}
+
+void Stage::Tap(Vector2 position) {
+    Press(position);
+    Release(position);
+}
+
+void Stage::Tap(const SceneObject& object) {
+    Tap(Camera::ForLayer(object.GetLayer())->WorldToScreenPoint(object.GetTransform()->Position()).XY());
+}
+
+void Stage::TapKey(Key key) {
+    InputFeed::TapKey(key);
+    Tick(2);
+}
+
+Image Stage::Shoot() {
+    if (!window)
+        window.emplace(settings.window);
+    game->GetWorld().Tick([this] {
+        const DrawList& list = frameBuilder.Build();
+        drawCallCount = static_cast<int>(list.Batches().size());
+        window->Draw(list);
+    });
+    return window->Capture();
+}
+
+} // namespace playtest

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "desktop/window/Window.h"
+
+namespace playtest {
+
+struct StageSettings {
+    int seed = 1;
+    desktop::WindowSettings window{.isOffscreen = true};
+    std::string profileFolder; // without one the profile is fresh, and lasts as long as the stage
+};
+
+} // namespace playtest

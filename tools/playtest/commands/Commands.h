@@ -1,0 +1,14 @@
+#pragma once
+
+#include "playtest/CommandLine.h"
+#include "playtest/Report.h"
+#include "playtest/Stage.h"
+
+namespace playtest {
+
+// Each is a file of commands/, and a row of the table in main.cpp.
+std::unique_ptr<Command> MakeValidateCommand();
+std::unique_ptr<Command> MakeListCommand();
+std::unique_ptr<Command> MakeShotCommand();
+
+} // namespace playtest

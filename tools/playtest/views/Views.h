@@ -1,0 +1,22 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace playtest {
+
+class Stage;
+
+// A moment of the game that can be looked at: it brings an empty stage to that moment.
+struct View {
+    std::string name;
+    std::function<void(Stage&)> setUp;
+};
+
+std::vector<View> AllViews();
+
+// One for each folder of the game, in <Folder>Views.cpp.
+std::vector<View> EngineViews();
+
+} // namespace playtest
