@@ -3,6 +3,8 @@
 #include "engine/math/Rect.h"
 #include "engine/scene/Component.h"
 
+#include <optional>
+
 namespace engine {
 
 class DrawList;
