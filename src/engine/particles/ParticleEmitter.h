@@ -63,7 +63,7 @@ public:
 
     // From Play until it is paused or stopped, or has run out and its last particle has died.
     bool IsPlaying() const;
-    bool IsPaused() const { return state == State::Paused; }
+    bool IsPaused() const { return isPaused; }
     bool IsStopped() const { return !IsPlaying() && !IsPaused(); }
     // Whether it has particles or will make more.
     bool IsAlive(bool withChildren = true) const;
@@ -131,15 +131,14 @@ protected:
     void OnDisable() override;
 
 private:
-    enum class State { Stopped, Playing, Paused };
-
     // Lengths and directions are in the emitter's space, or in the world's.
     struct Particle {
         Vector2 position;
         Vector2 velocity;
         Vector2 drift;
-        Vector2 home; // where the emitter was at its birth
-        Vector2 size; // mirrored by a negative x
+        Vector2 lastHeading; // kept when it comes to rest
+        Vector2 home;        // where the emitter was at its birth
+        Vector2 size;        // mirrored by a negative x
         Color color;
         float age = 0;
         float life = 1;
@@ -173,14 +172,21 @@ private:
     // The particle was born `earliness` of the step ago, and leaves at `fanShare` of the spread.
     void Spawn(const Step& step, float earliness, float fanShare);
     void Move(Particle& particle, float seconds, Vector2 down) const;
-    const SpriteRef& SpriteOf(const Particle& particle) const;
-    Matrix Placement(const Particle& particle) const;
+    void Bounce(Particle& particle, float height) const;
+
+    bool IsAligned() const { return align || stretch > 0; }
+    Matrix SpaceToWorld() const;
+    float Elongation(const Particle& particle) const;
+    // From its sprite's units to the particles' space.
+    Matrix Placement(const Particle& particle, Vector2 spriteSize) const;
     Color32 Tint(const Particle& particle) const;
 
     std::vector<Particle> particles; // the oldest first
-    State state = State::Stopped;
     bool isEmitting = false;
-    float clock = 0; // within the round; negative during the delay
+    bool isPaused = false;
+    bool isStopRequested = false;
+    bool hasJustResumed = false; // a second Play in that frame, through a parent, must not start it over
+    float clock = 0;             // within the round; negative during the delay
     float owedByTime = 0;
     float owedByDistance = 0;
     std::optional<Vector2> lastPosition;

@@ -18,6 +18,14 @@ public:
 
     Vector3 center;
     Vector3 size = Vector3::One();
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    // The direction has length 1. Nothing for a miss.
+    std::optional<float> DistanceAlong(const Ray& ray) const;
 };
 
 } // namespace engine

@@ -60,6 +60,9 @@ public:
     // The first of a bone's, or a slot's, channels in a pose.
     int ChannelsOfBone(int bone) const { return bone * BONE_CHANNELS; }
     int ChannelsOfSlot(int slot) const { return static_cast<int>(bones.size()) * BONE_CHANNELS + slot * SLOT_CHANNELS; }
+    bool IsPieceChannel(int channel) const {
+        return channel >= ChannelsOfSlot(0) && (channel - ChannelsOfSlot(0)) % SLOT_CHANNELS == PIECE;
+    }
 
 private:
     friend class RigReader;

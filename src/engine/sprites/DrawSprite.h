@@ -1,0 +1,13 @@
+#pragma once
+
+#include "engine/sprites/SpriteAtlas.h"
+
+namespace engine {
+
+class DrawList;
+
+// One quad, its pivot at the matrix's origin; the colour is premultiplied. Nothing for a reference that names no
+// sprite.
+void DrawSprite(DrawList& list, const SpriteRef& sprite, const Matrix& toWorld, Color32 color);
+
+} // namespace engine
