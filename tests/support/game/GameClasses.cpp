@@ -1,4 +1,3 @@
-#if __has_include("app/classes/Classes.h")
 #include "app/classes/Classes.h"
 
 #include <gtest/gtest.h>
@@ -13,4 +12,3 @@ class GameClasses final : public testing::Environment {
 [[maybe_unused]] const testing::Environment* const environment = testing::AddGlobalTestEnvironment(new GameClasses);
 
 } // namespace
-#endif

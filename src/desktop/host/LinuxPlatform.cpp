@@ -1,0 +1,43 @@
+#include "desktop/host/LinuxPlatform.h"
+
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <thread>
+
+namespace desktop {
+
+std::string LinuxPlatform::Locale() const {
+    for (const char* variable : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+        const char* value = std::getenv(variable);
+        if (!value || value[0] == '\0')
+            continue;
+        const std::string_view full = value; // "de_DE.UTF-8@euro"
+        const std::string_view name = full.substr(0, full.find_first_of(".@"));
+        return name == "C" || name == "POSIX" ? "" : std::string(name);
+    }
+    return {};
+}
+
+bool LinuxPlatform::OpenUrl(const std::string& url) {
+    std::string link = url;
+    char* const arguments[] = {linkOpener.data(), link.data(), nullptr};
+
+    // In a session of its own, so that Ctrl+C in the game's terminal does not close the player's browser.
+    posix_spawnattr_t attributes;
+    posix_spawnattr_init(&attributes);
+    posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSID);
+    pid_t child = 0;
+    const int error = posix_spawnp(&child, linkOpener.c_str(), nullptr, &attributes, arguments, environ);
+    posix_spawnattr_destroy(&attributes);
+    if (error != 0)
+        return false;
+
+    // The opener may last as long as the browser does.
+    std::thread([child] { waitpid(child, nullptr, 0); }).detach();
+    return true;
+}
+
+} // namespace desktop

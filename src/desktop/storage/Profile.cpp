@@ -1,0 +1,130 @@
+#include "desktop/storage/Profile.h"
+
+#include "engine/base/Log.h"
+
+#include <fmt/core.h>
+
+#include <filesystem>
+
+using namespace engine;
+namespace fs = std::filesystem;
+
+namespace desktop {
+
+namespace {
+
+// For upkeep that the game can do without.
+template <class Function>
+void TryTo(std::string_view purpose, Function function) {
+    try {
+        function();
+    } catch (const std::exception& error) {
+        LogWarning(fmt::format("Could not {}: {}", purpose, error.what()));
+    }
+}
+
+} // namespace
+
+Profile::Profile(const std::string& profileFolder)
+    : folder(fs::absolute(profileFolder)), current{folder + "/profile.db"}, lastGood{folder + "/last-good.db"} {
+    TryTo("make the profile folder", [this] { fs::create_directories(folder); });
+    if (std::error_code unreachable; !fs::exists(folder, unreachable))
+        return;
+    lock.emplace(folder);
+    Load();
+    UpdateLastGoodCopy();
+}
+
+Profile::~Profile() {
+    UpdateLastGoodCopy();
+}
+
+void Profile::Load() {
+    const std::optional<ProfileContents> saved = current.Read();
+    const std::optional<ProfileContents> copy = lastGood.Read();
+    if (saved) {
+        contents = *saved;
+        isCopyOutOfDate = saved != copy;
+        return;
+    }
+    if (!copy && !current.isDamaged && !lastGood.isDamaged)
+        return;
+
+    contents = copy.value_or(ProfileContents{});
+    recoveryNotice =
+        fmt::format("Your saved game was {}. {}", current.isDamaged ? "damaged and has been set aside" : "missing",
+                    copy ? "The last good copy is used instead." : "There is no good copy, so the game starts afresh.");
+    TryTo("restore the profile", [this] { current.Write(contents); });
+}
+
+void Profile::Save(ProfileContents changed) {
+    if (!lock)
+        ClaimFolderLate();
+    current.Write(changed);
+    contents = std::move(changed);
+    isCopyOutOfDate = true;
+}
+
+void Profile::ClaimFolderLate() {
+    fs::create_directories(folder);
+    if (fs::exists(current.path) || fs::exists(lastGood.path))
+        throw std::runtime_error("another saved game has appeared in " + folder);
+    lock.emplace(folder);
+}
+
+void Profile::UpdateLastGoodCopy() {
+    if (!isCopyOutOfDate)
+        return;
+    TryTo("copy the profile", [this] {
+        lastGood.Write(contents);
+        isCopyOutOfDate = false;
+    });
+}
+
+PreferenceValues Profile::Section::Load() const {
+    const auto found = profile.contents.find(name);
+    return found == profile.contents.end() ? PreferenceValues{} : found->second;
+}
+
+void Profile::Section::Save(const PreferenceValues& values) {
+    ProfileContents changed = profile.contents;
+    changed[name] = values;
+    profile.Save(std::move(changed));
+}
+
+std::optional<ProfileContents> Profile::File::Read() {
+    try {
+        if (fs::exists(path))
+            return ReadProfileFile(path);
+    } catch (const DamagedFileError& error) {
+        LogWarning(fmt::format("{} is damaged: {}", path, error.what()));
+        isDamaged = true;
+    } catch (const std::exception& error) {
+        // Starting afresh here would sooner or later overwrite a game that may be perfectly good.
+        throw std::runtime_error(fmt::format("Cannot read the saved game {}: {}", path, error.what()));
+    }
+    return std::nullopt;
+}
+
+void Profile::File::Write(const ProfileContents& contents) {
+    if (isDamaged)
+        SetAside();
+    try {
+        WriteProfileFile(path, contents);
+    } catch (const DamagedFileError&) {
+        SetAside();
+        WriteProfileFile(path, contents);
+    }
+}
+
+void Profile::File::SetAside() {
+    const auto asideName = [this](int number) { return fmt::format("{}.damaged-{}", path, number); };
+    int number = 1;
+    while (fs::exists(asideName(number)))
+        ++number;
+    if (fs::exists(path))
+        fs::rename(path, asideName(number));
+    isDamaged = false;
+}
+
+} // namespace desktop

@@ -1,0 +1,65 @@
+#pragma once
+
+#include "desktop/storage/FolderLock.h"
+#include "desktop/storage/ProfileFile.h"
+
+#include <optional>
+
+namespace desktop {
+
+// A player's saved data, in a folder of its own:
+//     profile.db              what was last saved
+//     last-good.db            a copy, brought up to date when the game starts and ends
+//     profile.db.damaged-N    a file that was found damaged, exactly as it was found
+// A folder that cannot be made or written to can still be played in; its saves fail until that changes.
+class Profile {
+public:
+    // Throws when another instance has the folder, or when saved data is there that may not be read.
+    explicit Profile(const std::string& folder);
+    ~Profile();
+
+    engine::PreferenceStorage& Preferences() { return preferences; }
+    engine::PreferenceStorage& ServiceData() { return serviceData; }
+    // What to tell the player about damage found on opening; empty when there was none.
+    const std::string& RecoveryNotice() const { return recoveryNotice; }
+
+private:
+    class Section final : public engine::PreferenceStorage {
+    public:
+        Section(Profile& profile, std::string name) : profile(profile), name(std::move(name)) {}
+
+        engine::PreferenceValues Load() const override;
+        void Save(const engine::PreferenceValues& values) override;
+
+    private:
+        Profile& profile;
+        std::string name;
+    };
+
+    // One of the two databases. Once it is known to be damaged, it is moved away before anything is written.
+    struct File {
+        std::optional<ProfileContents> Read();
+        void Write(const ProfileContents& contents);
+        void SetAside();
+
+        std::string path;
+        bool isDamaged = false;
+    };
+
+    void Load();
+    void Save(ProfileContents changed);
+    void ClaimFolderLate();
+    void UpdateLastGoodCopy();
+
+    std::string folder;
+    std::optional<FolderLock> lock;
+    File current;
+    File lastGood;
+    ProfileContents contents;
+    bool isCopyOutOfDate = false;
+    std::string recoveryNotice;
+    Section preferences{*this, "game"};
+    Section serviceData{*this, "services"};
+};
+
+} // namespace desktop

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "engine/storage/PreferenceStorage.h"
+
+#include <stdexcept>
+
+namespace desktop {
+
+// Tables of preferences, by name.
+using ProfileContents = std::map<std::string, engine::PreferenceValues>;
+
+// The file is there and can be read, but does not hold what was written to it.
+class DamagedFileError : public std::runtime_error {
+public:
+    using runtime_error::runtime_error;
+};
+
+// A profile file is an SQLite database with a row, and a checksum, for each value. Both operations throw on failure.
+// Reading first rolls back a write that was interrupted.
+ProfileContents ReadProfileFile(const std::string& path);
+// Replaces the contents in one transaction. A file that does not exist yet appears whole or not at all.
+void WriteProfileFile(const std::string& path, const ProfileContents& contents);
+
+} // namespace desktop

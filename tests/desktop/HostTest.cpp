@@ -1,0 +1,60 @@
+#include "desktop/DesktopDevices.h"
+#include "desktop/host/LinuxPlatform.h"
+#include "desktop/host/SystemClock.h"
+#include "engine/base/Files.h"
+#include "engine/storage/Preferences.h"
+#include "support/TemporaryFolder.h"
+#include "support/TestLog.h"
+
+#include <gmock/gmock.h>
+
+#include <filesystem>
+#include <thread>
+
+using namespace desktop;
+using namespace engine;
+
+TEST(SystemClock, FollowsTheZoneThroughSummerTime) {
+    setenv("TZ", "CET-1CEST,M3.5.0,M10.5.0/3", 1);
+    const SystemClock clock;
+    EXPECT_EQ(clock.ZoneOffset(DateTime::FromCalendar(2026, 3, 29, 0, 59)), TimeSpan::FromHours(1));
+    EXPECT_EQ(clock.ZoneOffset(DateTime::FromCalendar(2026, 3, 29, 1, 0)), TimeSpan::FromHours(2));
+    EXPECT_NEAR((clock.UtcNow() - DateTime::UnixEpoch()).TotalSeconds(), static_cast<double>(std::time(nullptr)), 60);
+    unsetenv("TZ");
+}
+
+TEST(LinuxPlatform, HandsALinkToTheOpenerAsOneUntouchedArgument) {
+    const TemporaryFolder folder;
+    const std::string opener = folder / "opener";
+    WriteFile(opener, "#!/bin/sh\nprintf '%s|' \"$@\" > \"$0.draft\" && mv \"$0.draft\" \"$0.got\"\n");
+    std::filesystem::permissions(opener, std::filesystem::perms::owner_all);
+
+    const std::string link = "https://example.org/?a=$(id) ;b='c'&d";
+    ASSERT_TRUE(LinuxPlatform(opener).OpenUrl(link));
+    while (!ReadFile(opener + ".got"))
+        std::this_thread::yield();
+    EXPECT_EQ(ReadFile(opener + ".got"), link + '|');
+    EXPECT_FALSE(LinuxPlatform(folder / "missing").OpenUrl(link));
+}
+
+TEST(DesktopDevices, CarryAGameIntoTheNextRunAndTellOfItsRecovery) {
+    setenv("ALSOFT_DRIVERS", "null", 1); // keeps the test off the speakers
+    const TestLog log;
+    const TemporaryFolder folder;
+    const WorldSettings settings{.contentFolder = folder.Path()};
+    std::string identifier;
+    {
+        DesktopDevices devices(folder.Path());
+        const World world(settings, devices.All());
+        identifier = Application::DeviceIdentifier();
+        Preferences::SetInt("coins", 12);
+        Preferences::Save();
+    }
+    WriteFile(folder / "profile.db", "damaged");
+
+    DesktopDevices devices(folder.Path());
+    const World world({.contentFolder = folder.Path(), .seed = 2}, devices.All());
+    EXPECT_EQ(Preferences::GetInt("coins"), 12);
+    EXPECT_EQ(Application::DeviceIdentifier(), identifier);
+    EXPECT_THAT(Application::TakeNotices(), testing::ElementsAre(testing::HasSubstr("last good copy")));
+}
