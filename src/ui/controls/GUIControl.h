@@ -1,0 +1,102 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+
+namespace engine {
+struct Curve;
+}
+namespace Norvastel::Legacy::Tweens {
+class Tweener;
+}
+
+// A piece of the interface that shows and hides itself by playing tweens and child controls. A tween's begin state is
+// "hidden" and its end state "shown".
+class GUIControl : public engine::Component {
+public:
+    using Callback = engine::Action<engine::Ref<GUIControl>>;
+
+    // In seconds. A variance is the whole width of the jitter around its delay.
+    struct ShowableObject {
+        float showDelay = 0;
+        float showDelayVariance = 0;
+        float hideDelay = 0;
+        float hideDelayVariance = 0;
+
+        static void Describe(engine::Fields<ShowableObject>& fields);
+
+        float DrawShowDelay() const;
+        float DrawHideDelay() const;
+    };
+
+    struct TweenData : ShowableObject {
+        engine::Ref<Norvastel::Legacy::Tweens::Tweener> tween;
+        float showDurationScale = 1;
+        float hideDurationScale = 1;
+
+        static void Describe(engine::Fields<TweenData>& fields);
+    };
+
+    struct ControlData : ShowableObject {
+        engine::Ref<GUIControl> control;
+
+        static void Describe(engine::Fields<ControlData>& fields);
+    };
+
+    struct ActionWithInvokes {
+        Callback onFinished;
+        bool callInvokes = true;
+    };
+
+    static void Describe(engine::Fields<GUIControl>& fields);
+    void Validate(engine::ContentCheck& check) const override;
+
+    // The callback comes once nothing moves any more, up to a tenth of a second late. A control that is inactive
+    // cannot animate, and jumps. Overrides repeat these defaults.
+    virtual void Show(Callback onFinished = {}, bool immediately = false, float delay = 0, bool callInvokes = true);
+    virtual void Hide(Callback onFinished = {}, bool immediately = false, float delay = 0, bool callInvokes = true);
+    void ShowImmediately() { Show({}, true); }
+    void HideImmediately() { Hide({}, true); }
+    // Plays the hiding tweens and children, and reports nothing.
+    virtual void HideControls(bool immediately = false, float delay = 0, bool callInvokes = true);
+
+    bool IsShown() const;
+    bool IsHidden() const;
+    bool IsAnimating() const { return !IsHidden() && !IsShown(); }
+    // From a Hide until the next Show.
+    bool HasBegunToHide() const { return hasBegunToHide; }
+    float ShowDuration() const;
+    float HideDuration() const;
+
+    // Switch this object, those of its tweens and those of its children.
+    void ActivateControl() { SetControlActive(true); }
+    void DeactivateControl() { SetControlActive(false); }
+    void DeactivateObjectsToHide();
+
+    std::vector<TweenData>& TweensData() { return tweensData; }
+    std::vector<ControlData>& ControlsData() { return controlsData; }
+    const std::vector<TweenData>& TweensData() const { return tweensData; }
+    const std::vector<ControlData>& ControlsData() const { return controlsData; }
+    // Gives all its own tweens one curve and one duration.
+    void SetTweensCurve(const engine::Curve& curve, float duration);
+
+    bool NotUsedForScreenAnimatingCondition() const { return notUsedForScreenAnimatingCondition; }
+    void SetNotUsedForScreenAnimatingCondition(bool isNotUsed) { notUsedForScreenAnimatingCondition = isNotUsed; }
+
+protected:
+    virtual engine::Routine StartAnimation(ActionWithInvokes completion);
+    virtual engine::Routine WaitForRealTimeSeconds(float time);
+    virtual void ShowTweenData(bool immediately, float delay);
+    virtual void HideTweenData(bool immediately, float delay);
+
+    std::vector<TweenData> tweensData;
+    std::vector<ControlData> controlsData;
+    bool notUsedForScreenAnimatingCondition = false;
+    bool isAnimatingIgnoreTimeScale = false;
+    std::vector<engine::Ref<engine::SceneObject>> deactivateOnHideObjects;
+
+private:
+    bool RestsAt(bool isEnd) const;
+    void SetControlActive(bool active);
+
+    bool hasBegunToHide = false;
+};

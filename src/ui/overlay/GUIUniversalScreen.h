@@ -1,0 +1,148 @@
+#pragma once
+
+#include "engine/math/Curve.h"
+#include "ui/input/TouchInfo.h"
+#include "ui/overlay/AnnouncerInfo.h"
+#include "ui/screens/GUIScreen.h"
+
+#include <deque>
+
+namespace engine {
+class Skeleton;
+}
+class ComboRewardControl;
+class ParticleSystemHandler;
+class spxBaseSprite;
+class spxTextMesh;
+class spxUIItem;
+
+ENGINE_ENUM(ScreenControlType, None = 0, BackButtonIconControlirst = 1, BackButtonAppearControl = 2,
+            CoinsLabelMoveControl = 3, CoinsLabelPlusIconControl = 4, CoinsIconScaleControl = 5);
+
+// One of the overlay's corner controls.
+struct ScreenControlInfo {
+    ScreenControlType type = ScreenControlType::None;
+    engine::Ref<GUIControl> control;
+    engine::Curve curve = engine::Curve::Linear();
+    float duration = 0.3f;
+    std::vector<GUIScreenType> hidingScreens;
+
+    static void Describe(engine::Fields<ScreenControlInfo>& fields);
+
+    void TryHideByScreenType(GUIScreenType screenType) const;
+};
+
+// The overlay that lies over every screen: the main button that the game is played with, the back button, the coins,
+// the hints and the banners.
+class GUIUniversalScreen : public GUIScreen {
+public:
+    enum class MainButtonInteractType { None, TouchDown, Move, TouchUp };
+
+    // How the corners look on one kind of screen.
+    struct CoinsScreenChangeSettings {
+        GUIScreenType screenType = GUIScreenType::None;
+        bool isBackButtonActive = true;
+        std::string backButtonIconSpriteName;
+        bool isCoinsButtonAvailable = true;
+        bool isHideImmediately = true;
+
+        static void Describe(engine::Fields<CoinsScreenChangeSettings>& fields);
+    };
+
+    static void Describe(engine::Fields<GUIUniversalScreen>& fields);
+    void Validate(engine::ContentCheck& check) const override;
+
+    // The screen is Game or Menu for a touch-down, and None otherwise.
+    static inline engine::Event<MainButtonInteractType, SharedTouch, GUIScreenType> OnMainButtonInteract;
+
+    void Show(Callback onFinished = {}, bool immediately = false, float delay = 0, bool callInvokes = true) override;
+
+    // The main button follows new touches only while this is set.
+    bool CautchProlongedTouchesFromMainButton() const { return cautchProlongedTouchesFromMainButton; }
+    void SetCautchProlongedTouchesFromMainButton(bool isCaught) { cautchProlongedTouchesFromMainButton = isCaught; }
+
+    void ShowSwipeHelp(bool isEnabled) { EnableTutorialAnimation(swipeToStartControl, isEnabled, false); }
+    void ShowChestOnUI();
+    void ShowAnnouncer(AnnouncerType type);
+
+protected:
+    void Awake() override;
+    void OnEnable() override;
+    void Start() override;
+    void Update() override;
+
+private:
+    enum class AnnouncerPhase { Entrance, Hold, Exit };
+
+    void ListenToMainButton();
+    void TouchManager_TouchBeganEvent(SharedTouch touch);
+    void TouchManager_TouchMoveEvent(SharedTouch touch);
+    void TouchManager_TouchEndedEvent(SharedTouch touch);
+    void MainButton_OnDown();
+    bool IsFollowed(const TouchInfo& touch) const { return lastTouch && lastTouch->id == touch.id; }
+    void Interact(MainButtonInteractType kind, GUIScreenType screen = GUIScreenType::None);
+
+    void GUIScreen_OnShowStart(engine::Ref<GUIScreen> screen);
+    void GUIScreen_OnShow(engine::Ref<GUIScreen> screen);
+    void GUIScreen_OnHide(engine::Ref<GUIScreen> screen);
+    void GUIScreenManager_OnSwitchPlaneShown(bool isShown);
+    void GUIMapPopup_OnMapNeedToShow(bool isMapShowing);
+    void BackButton_OnClick();
+    void ApplyHidingScreens(GUIScreenType screenType);
+    void UpdateControlVisibility(ScreenControlType type, bool isNeedShow, bool isImmediately);
+    void EnableTutorialAnimation(engine::Ref<GUIControl> control, bool isEnabled, bool isImmediately);
+    void HideChest();
+
+    void ListenToGame();
+    void RefreshCoins(bool isAdded = false);
+    void FlyingCharacter_OnFinishCollideWithObstacle(int comboCount, engine::Vector3 worldPosition);
+    void HoleObstacle_OnCharacterInHole();
+    engine::Ref<ComboRewardControl> CreateRewardControl();
+    engine::Vector3 WorldToOverlay(engine::Vector3 worldPosition) const;
+
+    void TryShowNextAnnouncer();
+    void PlayAnnouncerPhase(AnnouncerPhase phase, Callback onFinished);
+    void FinishAnnouncer();
+
+    std::vector<CoinsScreenChangeSettings> changeSettings;
+    engine::Ref<spxUIItem> mainButton;
+    engine::Ref<spxUIItem> backButton;
+    engine::Ref<spxBaseSprite> backButtonIconSprite;
+    engine::Ref<spxUIItem> coinsButton;
+    engine::Ref<spxTextMesh> coinsLabel;
+    engine::Ref<engine::Transform> coinsEffectParentTransform;
+    engine::Ref<engine::Transform> chestTransform;
+    engine::Ref<engine::Transform> chestHideEffectTransform;
+    std::vector<ScreenControlInfo> screenControlls;
+    engine::Ref<GUIControl> swipeToStartControl;
+    engine::Ref<engine::Skeleton> swipeToStartSkeleton;
+    engine::Ref<engine::Skeleton> tapToStartSkeleton;
+    engine::Ref<engine::Skeleton> swipeTextSkeleton;
+    std::string swipeIdleAnimationName;
+    std::string tapIdleAnimationName;
+    std::string swipeTextAnimationName;
+    std::string tapTextAnimationName;
+    engine::Ref<ComboRewardControl> comboRewardControlTemplate;
+    std::vector<AnnouncerControlInfo> announcersControlsInfos;
+    engine::Curve idleCurve;  // a banner's entrance
+    engine::Curve finalCurve; // and its exit, which is played forwards too
+    engine::Curve bounceCurve;
+    float bounceDuration = 0;
+    std::vector<engine::Ref<GUIControl>> bounceControls;
+    bool isMainCoinsEffectAvailable = true;
+
+    engine::Ref<GUIScreen> appliedSettingsScreen;
+    std::shared_ptr<ParticleSystemHandler> coinsEffect;
+    std::shared_ptr<ParticleSystemHandler> showChestEffect;
+    bool isMapShowed = false;
+
+    MainButtonInteractType currentInteractType = MainButtonInteractType::None;
+    SharedTouch lastTouch; // the one being followed
+    bool isAllowedTouchDownFromTouchManager = false;
+    bool cautchProlongedTouchesFromMainButton = false;
+
+    std::deque<AnnouncerControlInfo> announcerInfosQueue;
+    std::optional<AnnouncerControlInfo> lastAnnouncerControlInfo; // the banner on screen
+    AnnouncerPhase announcerPhase = AnnouncerPhase::Entrance;
+    float currentDelayTime = 0; // seconds of the hold
+};

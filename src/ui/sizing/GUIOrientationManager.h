@@ -1,0 +1,25 @@
+#pragma once
+
+#include "core/singletons/SingletonComponent.h"
+#include "ui/sizing/GUILayouterRotationType.h"
+
+// Tells the root layouters which way up the screen is.
+class GUIOrientationManager : public SingletonComponent<GUIOrientationManager> {
+public:
+    static inline engine::Event<GUILayouterRotationType> OnDeviceOrientationChanged;
+
+    static GUILayouterRotationType CurrentRotationType();
+
+    void CheckOrientation();
+    void RotateToLandscape() { RotateTo(GUILayouterRotationType::Landscape); }
+    void RotateToPortrait() { RotateTo(GUILayouterRotationType::Portrait); }
+
+protected:
+    void Awake() override;
+    void Update() override { CheckOrientation(); }
+
+private:
+    void RotateTo(GUILayouterRotationType rotation);
+
+    std::optional<GUILayouterRotationType> lastScreenOrientation;
+};
