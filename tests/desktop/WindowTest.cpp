@@ -1,0 +1,104 @@
+#include "desktop/window/Window.h"
+
+#include "desktop/window/TickPacer.h"
+#include "engine/render/DrawList.h"
+#include "support/TestWorld.h"
+
+#include <gtest/gtest.h>
+
+using namespace desktop;
+using namespace engine;
+
+namespace {
+
+constexpr Color32 RED{255, 0, 0, 255};
+constexpr Color32 GREEN{0, 255, 0, 255};
+constexpr Color32 BLUE{0, 0, 255, 255};
+
+// Draws in pixels, with z from -1 to 1.
+class GraphicsTest : public testing::Test {
+protected:
+    GraphicsTest() {
+        Projection projection = Projection::ForPixels({320, 180});
+        projection.depthScale = 1;
+        list.BeginView(projection);
+    }
+
+    void Paint(const Rect& area, float z, Color32 color, Blend blend = Blend::Straight, Ref<Texture> texture = {}) {
+        Mesh mesh;
+        mesh.AddQuad(area, {0, 0, 1, 1}, color);
+        Material material;
+        material.blend = blend;
+        material.texture = texture;
+        list.AddMesh(material, mesh, {.origin = {0, 0, z}});
+    }
+
+    Color32 PixelAt(int x, int y) {
+        window.Draw(list);
+        return window.Capture().pixels.at((179 - y) * 320 + x);
+    }
+
+    Window window{{.width = 320, .height = 180, .isOffscreen = true}};
+    TestWorld world;
+    DrawList list;
+};
+
+TEST_F(GraphicsTest, AMaskHidesOnlyWhatIsLaterAndBehind) {
+    Paint({0, 0, 320, 180}, 0.5f, RED);
+    Paint({0, 0, 100, 180}, 0, {}, Blend::DepthMask);
+    Paint({0, 0, 320, 50}, 0.5f, GREEN);
+    Paint({0, 100, 320, 50}, -0.5f, BLUE);
+    EXPECT_EQ(PixelAt(50, 20), RED);
+    EXPECT_EQ(PixelAt(150, 20), GREEN);
+    EXPECT_EQ(PixelAt(50, 120), BLUE);
+
+    list.BeginView({.shift = {-1, -1}, .depthScale = 1});
+    Paint({1.9f, 1.9f, 0.1f, 0.1f}, 0, {}, Blend::DepthMask);
+    Paint({0, 0, 2, 2}, 0.5f, GREEN);
+    EXPECT_EQ(PixelAt(50, 20), GREEN) << "another camera's masks do not count";
+}
+
+TEST_F(GraphicsTest, BlendsAndShowsPicturesUpright) {
+    list.Fill({0, 0, 1, 1});
+    const Image picture{1, 2, {RED, {0, 255, 0, 51}}};
+    const Ref<Texture> texture = Texture::Create(picture);
+    Paint({0, 0, 100, 180}, 0, {}, Blend::Straight, texture);
+    Paint({100, 0, 100, 180}, 0, {51, 0, 0, 51}, Blend::Premultiplied);
+    Paint({200, 0, 100, 180}, 0, {51, 0, 0, 51}, Blend::Additive);
+    EXPECT_EQ(PixelAt(50, 170), RED);
+    EXPECT_EQ(PixelAt(50, 10), (Color32{0, 51, 204, 255}));
+    EXPECT_EQ(PixelAt(150, 10), (Color32{51, 0, 204, 255}));
+    EXPECT_EQ(PixelAt(250, 10), (Color32{51, 0, 255, 255}));
+    EXPECT_EQ(texture->ReadPixels().pixels, picture.pixels) << "read back from the device";
+}
+
+TEST(Letterbox, MapsTheMouseThroughTheBars) {
+    EXPECT_EQ(Letterbox::ScreenSizeFor({1280, 720}), Vector2(2208, 1242));
+    EXPECT_EQ(Letterbox::ScreenSizeFor({600, 900}), Vector2(2208, 1656));
+    const Letterbox tall{.windowSize = {1104, 821}, .screenSize = {2208, 1242}};
+    EXPECT_EQ(tall.Area(), (Rect{0, 100, 1104, 621}));
+    EXPECT_EQ(tall.ToScreen({0, 100}), Vector2(0, 1242));
+    EXPECT_EQ(tall.ToScreen({1104, 721}), Vector2(2208, 0));
+}
+
+TEST(WindowSettings, RefusesWhatIsNoSize) {
+    WindowSettings settings;
+    EXPECT_TRUE(settings.ReadSize("800x600"));
+    for (const char* text :
+         {"", "800", "800x", "x600", "640x480x2", "640x480px", "-640x480", "10x10", "99999999999x480"})
+        EXPECT_FALSE(settings.ReadSize(text)) << text;
+    EXPECT_EQ(settings.width, 800);
+    EXPECT_EQ(settings.height, 600);
+}
+
+TEST(TickPacer, CatchesUpOnAHiccupAndForgetsAStall) {
+    const TickPacer::Clock::time_point start;
+    const auto at = [start](int milliseconds) { return start + std::chrono::milliseconds(milliseconds); };
+    TickPacer pacer(start);
+    const std::pair<int, int> ticksByTime[] = {{0, 1},  {16, 0},   {17, 1},   {51, 2},
+                                               {67, 1}, {5000, 4}, {5010, 0}, {5017, 1}};
+    for (const auto& [milliseconds, ticks] : ticksByTime)
+        EXPECT_EQ(pacer.TakeDueTicks(at(milliseconds)), ticks) << milliseconds;
+}
+
+} // namespace
