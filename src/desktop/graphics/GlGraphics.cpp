@@ -4,6 +4,7 @@
 
 #include <GLES2/gl2.h>
 #include <algorithm>
+#include <cmath>
 #include <fmt/format.h>
 #include <utility>
 
@@ -131,22 +132,36 @@ void SetDepth(const DrawList::Batch& batch) {
         glClear(GL_DEPTH_BUFFER_BIT);
 }
 
+// Without a graphics card mipmaps make each pixel a third dearer. What fills much of the screen is seldom shown small
+// enough to need them.
+bool IsLarge(const DrawList& list, const DrawList::Batch& batch) {
+    constexpr float LARGE_AREA = 1; // a quarter of the screen, whose sides are 2 long
+    const auto corner = [&](std::size_t i) {
+        const ClipPoint& point = list.Vertices()[batch.firstVertex + list.Indices()[batch.firstIndex + i]].position;
+        return Vector3(Clamp(point.x, -1, 1), Clamp(point.y, -1, 1), 0);
+    };
+    float area = 0;
+    for (std::size_t i = 0; i < batch.indexCount && area < LARGE_AREA; i += 3)
+        area += std::abs(Cross(corner(i + 1) - corner(i), corner(i + 2) - corner(i)).z) / 2;
+    return area >= LARGE_AREA;
+}
+
 class GlTexture final : public DeviceTexture {
 public:
-    GlTexture(const Image& image, GLint minifyingFilter) : width(image.width), height(image.height) {
+    explicit GlTexture(const Image& image) : width(image.width), height(image.height) {
         glGenTextures(1, &name);
-        Bind(Texture::Wrap::Clamp);
+        Bind(Texture::Wrap::Clamp, false);
         glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, image.pixels.data());
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, minifyingFilter);
-        if (minifyingFilter != GL_LINEAR)
-            glGenerateMipmap(GL_TEXTURE_2D);
         if (glGetError() != GL_NO_ERROR)
             LogError(fmt::format("The graphics driver refused a picture of {} x {}", width, height));
     }
     ~GlTexture() override { glDeleteTextures(1, &name); }
 
-    void Bind(Texture::Wrap newWrap) {
+    void Bind(Texture::Wrap newWrap, bool usesMipmaps) {
         glBindTexture(GL_TEXTURE_2D, name);
+        if (usesMipmaps && !std::exchange(hasMipmaps, true))
+            glGenerateMipmap(GL_TEXTURE_2D);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, usesMipmaps ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR);
         if (std::exchange(wrap, newWrap) == newWrap)
             return;
         for (const GLenum axis : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T})
@@ -168,6 +183,7 @@ private:
     int width;
     int height;
     Texture::Wrap wrap = Texture::Wrap::Repeat; // as a new texture is
+    bool hasMipmaps = false;
 };
 
 } // namespace
@@ -214,7 +230,7 @@ void GlGraphics::Draw(const DrawList& list) {
     Stream(GL_ARRAY_BUFFER, list.Vertices());
     Stream(GL_ELEMENT_ARRAY_BUFFER, list.Indices());
     for (const DrawList::Batch& batch : list.Batches())
-        DrawBatch(batch);
+        DrawBatch(batch, canMipmap && !(isSoftware && IsLarge(list, batch)));
 }
 
 Image GlGraphics::Capture() {
@@ -228,9 +244,7 @@ Image GlGraphics::Capture() {
 }
 
 std::unique_ptr<DeviceTexture> GlGraphics::Upload(const Image& premultiplied) {
-    // Blending two levels would double the cost of every pixel in software.
-    const GLint mipmapped = isSoftware ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR_MIPMAP_LINEAR;
-    return std::make_unique<GlTexture>(premultiplied, canMipmap ? mipmapped : GL_LINEAR);
+    return std::make_unique<GlTexture>(premultiplied);
 }
 
 void GlGraphics::ClearTo(Color color) {
@@ -245,11 +259,11 @@ void GlGraphics::ClearTo(Color color) {
     glDisable(GL_SCISSOR_TEST);
 }
 
-void GlGraphics::DrawBatch(const DrawList::Batch& batch) {
+void GlGraphics::DrawBatch(const DrawList::Batch& batch, bool usesMipmaps) {
     SetDepth(batch);
     glUseProgram(programs[ProgramIndex(batch.texture, batch.secondTexture)]);
-    Bind(batch.secondTexture, 1);
-    Bind(batch.texture, 0);
+    Bind(batch.secondTexture, 1, usesMipmaps);
+    Bind(batch.texture, 0, usesMipmaps);
     for (GLuint i = 0; i < ATTRIBUTES.size(); ++i)
         glVertexAttribPointer(i, ATTRIBUTES[i].size, ATTRIBUTES[i].type, ATTRIBUTES[i].type != GL_FLOAT,
                               sizeof(ClipVertex),
@@ -258,11 +272,11 @@ void GlGraphics::DrawBatch(const DrawList::Batch& batch) {
                    BufferOffset(batch.firstIndex * sizeof(std::uint16_t)));
 }
 
-void GlGraphics::Bind(const Texture* texture, int unit) {
+void GlGraphics::Bind(const Texture* texture, int unit, bool usesMipmaps) {
     if (!texture)
         return;
     glActiveTexture(GL_TEXTURE0 + unit);
-    static_cast<GlTexture&>(texture->UploadedTo(*this)).Bind(texture->wrap);
+    static_cast<GlTexture&>(texture->UploadedTo(*this)).Bind(texture->wrap, usesMipmaps);
 }
 
 } // namespace desktop

@@ -19,8 +19,8 @@ public:
 
 private:
     void ClearTo(engine::Color color);
-    void DrawBatch(const engine::DrawList::Batch& batch);
-    void Bind(const engine::Texture* texture, int unit);
+    void DrawBatch(const engine::DrawList::Batch& batch, bool usesMipmaps);
+    void Bind(const engine::Texture* texture, int unit, bool usesMipmaps);
 
     std::array<unsigned, 4> programs{}; // by which of the two textures they sample
     unsigned vertexBuffer = 0;

@@ -152,10 +152,14 @@ void Window::FeedInput(const SDL_Event& event) {
     switch (event.type) {
     case SDL_MOUSEMOTION: InputFeed::Move(ToScreen(event.motion.x, event.motion.y)); break;
     case SDL_MOUSEBUTTONDOWN:
+        if (event.button.button == SDL_BUTTON_LEFT)
+            InputFeed::Press(ToScreen(event.button.x, event.button.y));
+        else if (event.button.button == SDL_BUTTON_RIGHT)
+            InputFeed::TapKey(Key::RightMouseButton);
+        break;
     case SDL_MOUSEBUTTONUP:
         if (event.button.button == SDL_BUTTON_LEFT)
-            (event.button.state == SDL_PRESSED ? InputFeed::Press
-                                               : InputFeed::Release)(ToScreen(event.button.x, event.button.y), 0);
+            InputFeed::Release(ToScreen(event.button.x, event.button.y));
         break;
     case SDL_MOUSEWHEEL: InputFeed::Scroll(event.wheel.preciseY); break;
     case SDL_KEYDOWN:

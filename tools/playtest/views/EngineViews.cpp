@@ -19,7 +19,7 @@ class EngineTest final : public Component {
 
     void Update() override {
         const Vector2 orbit = Direction(static_cast<float>(Time::Elapsed()) * 200) * 190;
-        GetTransform()->Find("Comet")->SetLocalPosition(orbit + Vector2(300, 40));
+        GetTransform()->Find("Comet")->SetLocalPosition(orbit + Vector2(350, 100));
     }
 
     void OnImmediateGui() override {
