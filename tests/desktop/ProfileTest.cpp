@@ -127,6 +127,7 @@ TEST_F(ProfileTest, SetsADamagedFileAsideAndFallsBackToTheLastGoodCopy) {
     const std::function<void(std::string&)> damages[] = {
         [](std::string& bytes) { bytes = "not a database at all, whatever its name may say"; },
         [](std::string& bytes) { bytes.clear(); },
+        [](std::string& bytes) { bytes[18] = 9; }, // the format version needed for writing
         [](std::string& bytes) { bytes.resize(bytes.size() / 2); },
         [](std::string& bytes) { bytes.replace(4096, 4096, 4096, '\0'); },
         [](std::string& bytes) { bytes[bytes.rfind("aaaa")] = 'b'; },

@@ -1,6 +1,7 @@
 #include "desktop/storage/ProfileFile.h"
 
 #include <sqlite3.h>
+#include <unistd.h>
 
 #include <bit>
 #include <cmath>
@@ -33,6 +34,8 @@ public:
         Check(sqlite3_prepare_v2(connection.get(), sql, -1, &statement, nullptr));
         return {statement, sqlite3_finalize};
     }
+
+    bool IsReadOnly() const { return sqlite3_db_readonly(connection.get(), "main") == 1; }
 
     // True when it has come to a row.
     bool Step(const Statement& statement) { return Check(sqlite3_step(statement.get())) == SQLITE_ROW; }
@@ -121,6 +124,8 @@ ProfileContents ReadProfileFile(const std::string& path) {
     const Statement check = database.Prepare("PRAGMA integrity_check(1)");
     if (!database.Step(check) || ColumnText(check, 0) != "ok")
         throw DamagedFileError("the database is malformed");
+    if (database.IsReadOnly() && access(path.c_str(), W_OK) == 0)
+        throw DamagedFileError("its header forbids writing"); // no save would ever succeed
 
     ProfileContents contents;
     const Statement row = database.Prepare("SELECT section, key, value, checksum FROM preferences");
