@@ -33,6 +33,7 @@ void Arguments::Required(const char* name, T& value, const char* help) {
 template void Arguments::Optional(const char*, int&, const char*);
 template void Arguments::Optional(const char*, float&, const char*);
 template void Arguments::Optional(const char*, std::string&, const char*);
+template void Arguments::Optional(const char*, std::vector<std::string>&, const char*);
 template void Arguments::Required(const char*, int&, const char*);
 template void Arguments::Required(const char*, float&, const char*);
 template void Arguments::Required(const char*, std::string&, const char*);

@@ -19,7 +19,7 @@ class Arguments {
 public:
     explicit Arguments(CLI::App& parser) : parser(parser) {}
 
-    // The value is an int, a float or a std::string, and keeps what it holds unless the argument is given.
+    // The value is an int, a float, a string or a vector of strings, and is left alone unless the argument is given.
     template <class T>
     void Optional(const char* name, T& value, const char* help);
     template <class T>

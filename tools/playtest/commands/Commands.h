@@ -10,5 +10,6 @@ namespace playtest {
 std::unique_ptr<Command> MakeValidateCommand();
 std::unique_ptr<Command> MakeListCommand();
 std::unique_ptr<Command> MakeShotCommand();
+std::unique_ptr<Command> MakeSheetCommand();
 
 } // namespace playtest
