@@ -1,0 +1,35 @@
+#pragma once
+
+#include <string>
+
+namespace PathUtils {
+
+constexpr std::string_view RESOURCE_FOLDER = "Resources/";
+constexpr std::string_view STREAMING_ASSETS_FOLDER = "StreamingAssets/";
+constexpr std::string_view WWW_FILE_PREFIX = "file://";
+constexpr std::string_view WWW_JAR_PREFIX = "jar:";
+
+// The folder of loose files.
+std::string GetDataRoot();
+std::string GetStreamingAssetsFile(std::string_view fileName, std::string_view extention = {});
+std::string GetStreamingAssetsCSV(std::string_view fileName);
+std::string GetStreamingAssetsPNG(std::string_view fileName);
+std::string GetStreamingAssetsCAF(std::string_view fileName);
+
+std::string AppendPathComponent(std::string_view path, std::string_view component);
+std::string AppendPathExtention(std::string_view path, std::string_view extension);
+// Unless the path has it already.
+std::string AppendWWWFilePrefix(std::string_view path);
+std::string AppendWWWJARPrefix(std::string_view path);
+
+// Both give the empty string when there is nothing to remove.
+std::string RemoveLastPathComponent(std::string_view path);
+std::string RemovePathExtention(std::string_view path);
+
+// Between double quotes, with what a shell would interpret there escaped.
+std::string ShellString(std::string_view text);
+
+// False for an absolute path and for one that climbs with "..".
+bool StaysInsideFolder(std::string_view relativePath);
+
+} // namespace PathUtils
