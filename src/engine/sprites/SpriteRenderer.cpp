@@ -1,7 +1,7 @@
 #include "engine/sprites/SpriteRenderer.h"
 
-#include "engine/render/DrawList.h"
 #include "engine/scene/Transform.h"
+#include "engine/sprites/DrawSprite.h"
 
 #include <cmath>
 
@@ -24,18 +24,11 @@ Bounds SpriteRenderer::WorldBounds() const {
 }
 
 void SpriteRenderer::Draw(DrawList& list) const {
-    const SpriteDefinition* definition = sprite.Definition();
-    if (!definition || color.a <= 0)
+    if (color.a <= 0)
         return;
-    const Matrix& toWorld = GetTransform()->LocalToWorld();
-    const Color32 tint = Color32::From(color.Premultiplied());
-    std::array<Vertex, 4> corners;
-    for (std::size_t i = 0; i < corners.size(); ++i) {
-        const Vector2 local = definition->area.Min() + definition->area.Size() * QUAD_CORNERS[i];
-        corners[i] = {toWorld.TransformPoint(local * scale + offset),
-                      definition->uv.Min() + definition->uv.Size() * QUAD_CORNERS[i], tint};
-    }
-    list.AddQuad(*sprite.atlas->MaterialOf(*definition, isAdditive ? Blend::Additive : Blend::Premultiplied), corners);
+    const Matrix placement = Matrix::Compose(offset, {}, {scale, 1});
+    const Color tint = color.Premultiplied().WithAlpha(isAdditive ? 0 : color.a);
+    DrawSprite(list, sprite, GetTransform()->LocalToWorld() * placement, Color32::From(tint));
 }
 
 } // namespace engine

@@ -17,8 +17,8 @@ namespace {
 
 constexpr int ROW_FRAMES = 8;
 constexpr int SHEET_WIDTH = 1920;
-constexpr int SHEET_HEIGHT = 1500;
-constexpr int TEMPLATE_SIDE = 640;
+constexpr int SHEET_HEIGHT = 1440;
+constexpr int WIDEST_BY_DEFAULT = 640;
 
 // The name itself if it is there, or else all that start with it.
 std::vector<std::string> Matching(std::vector<std::string> names, const std::string& wanted) {
@@ -36,7 +36,7 @@ class SheetCommand final : public Command {
         arguments.Optional("names", names, "The rig's clips, or more effects or templates; a name may be cut short");
         arguments.Required("--out", file, "The PNG file to write; further pages get -2, -3 and so on");
         arguments.Optional("--frames", frames, "Pictures of each: 8, or 1 of a template, unless given");
-        arguments.Optional("--side", side, "Of one picture, in pixels; by default a row fills the sheet");
+        arguments.Optional("--width", width, "Of one picture, in pixels; by default a row fills the sheet");
         arguments.Optional("--skin", skin, "For a rig");
         arguments.Flag("--loop", loops, "Loop an effect");
         arguments.Flag("--colliders", showsColliders, "Outline 2D colliders");
@@ -46,10 +46,11 @@ class SheetCommand final : public Command {
         const bool isEffect = subject.starts_with("FX_") || subject.starts_with("effects/");
         const bool isTemplate = !isEffect && subject.find('/') != std::string::npos && !subject.starts_with("rigs/");
         frames = frames > 0 ? frames : isTemplate ? 1 : ROW_FRAMES;
-        side = ClampInt(side > 0 ? side : std::min(SHEET_WIDTH / std::min(frames, ROW_FRAMES), TEMPLATE_SIDE), 64,
-                        SHEET_HEIGHT);
+        width = ClampInt(width > 0 ? width : std::min(SHEET_WIDTH / std::min(frames, ROW_FRAMES), WIDEST_BY_DEFAULT),
+                         64, SHEET_WIDTH);
+        width -= width % 4;
 
-        Studio studio(side, showsColliders);
+        Studio studio(width, showsColliders);
         if (isEffect || isTemplate) {
             for (const std::string& path : ChosenTemplates())
                 Add(isEffect ? ShootEffect(studio, path, loops, frames) : ShootTemplate(studio, path, frames));
@@ -87,12 +88,12 @@ class SheetCommand final : public Command {
 
     // Short strips share a row, and long ones wrap.
     int Columns() const {
-        const int fitting = SHEET_WIDTH / side;
+        const int fitting = SHEET_WIDTH / width;
         return frames <= fitting ? fitting / frames * frames : fitting;
     }
 
     void Add(const Strip& strip) {
-        if (std::ssize(page) + frames > Columns() * (SHEET_HEIGHT / side))
+        if (std::ssize(page) + frames > Columns() * (SHEET_HEIGHT / Studio::HeightFor(width)))
             WritePage();
         page.insert(page.end(), strip.begin(), strip.end());
     }
@@ -111,7 +112,7 @@ class SheetCommand final : public Command {
     std::string file;
     std::string skin;
     int frames = 0;
-    int side = 0;
+    int width = 0;
     bool loops = false;
     bool showsColliders = false;
 

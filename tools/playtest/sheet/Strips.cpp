@@ -1,5 +1,6 @@
 #include "playtest/sheet/Strips.h"
 
+#include "engine/math/Random.h"
 #include "engine/particles/ParticleEmitter.h"
 #include "engine/render/TrailRenderer.h"
 #include "engine/skeleton/Skeleton.h"
@@ -31,6 +32,7 @@ class EffectRun {
 public:
     EffectRun(Stage& stage, const std::string& path, bool loops)
         : object(stage.Instantiate(path)), emitters(object->GetComponentsInChildren<ParticleEmitter>()) {
+        CosmeticRandom() = RandomSource(); // every showing is the same, so one can be measured for the next
         isFlown = static_cast<bool>(object->GetComponentInChildren<TrailRenderer>());
         for (const Ref<ParticleEmitter>& emitter : emitters) {
             emitter->loop |= loops;

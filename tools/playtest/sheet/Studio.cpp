@@ -12,7 +12,7 @@ using namespace engine;
 namespace playtest {
 namespace {
 
-constexpr float SCREEN_SIDE = 2208;
+constexpr Vector2 SCREEN{2208, 1656}; // the virtual screen at the shape of a picture
 constexpr float CAPTION_PIXELS = 20;
 constexpr int OVERSAMPLING = 2;
 constexpr const char* FONT = "fonts/Plain";
@@ -61,9 +61,11 @@ void AddLine(Mesh& mesh, Vector2 from, Vector2 to, float width, Color color) {
 
 } // namespace
 
-Studio::Studio(int pictureSide, bool showsColliders)
-    : stage({.window{.width = pictureSide * OVERSAMPLING, .height = pictureSide * OVERSAMPLING, .isOffscreen = true}}),
-      lineHeight(CAPTION_PIXELS * SCREEN_SIDE / static_cast<float>(pictureSide)), showsColliders(showsColliders) {
+Studio::Studio(int pictureWidth, bool showsColliders)
+    : stage({.window{.width = pictureWidth * OVERSAMPLING,
+                     .height = HeightFor(pictureWidth) * OVERSAMPLING,
+                     .isOffscreen = true}}),
+      lineHeight(CAPTION_PIXELS * SCREEN.x / static_cast<float>(pictureWidth)), showsColliders(showsColliders) {
     sand = AddPane(PaneLayer(0), -1);
     camera = stage.AddCamera();
     camera->clearsColor = false;
@@ -103,22 +105,22 @@ void Studio::Measure(const SceneObject& subject, Bounds& bounds) {
 }
 
 Image Studio::Shoot(const SceneObject& subject, const Bounds& bounds, const Captions& captions) {
-    const float side = std::max({bounds.size.x, bounds.size.y, 100.0f});
-    camera->zoom = (SCREEN_SIDE - 1.6f * lineHeight) / side;
+    const Vector2 room = SCREEN - Vector2{0.5f, 1.4f} * lineHeight;
+    camera->zoom = std::min(room.x / std::max(bounds.size.x, 100.0f), room.y / std::max(bounds.size.y, 100.0f));
     Transform& eye = *camera->GetTransform();
     eye.SetPosition((subject.GetTransform()->Position() + bounds.center).WithZ(eye.Position().z));
 
     const auto panes = {sand, outlines, lettering};
     for (const Ref<MeshRenderer>& pane : panes)
         pane->mesh->Clear();
-    sand->mesh->AddQuad({0, 0, SCREEN_SIDE, camera->WorldToScreenPoint({}).y}, {}, Color32::From(SAND));
+    sand->mesh->AddQuad({0, 0, SCREEN.x, camera->WorldToScreenPoint({}).y}, {}, Color32::From(SAND));
     if (showsColliders)
         OutlineColliders(subject);
     const float margin = lineHeight / 5;
-    Write(captions.title, {margin, SCREEN_SIDE - lineHeight}, INK);
-    Write(captions.remark, {margin, SCREEN_SIDE - 2 * lineHeight}, HIGHLIGHT);
+    Write(captions.title, {margin, SCREEN.y - lineHeight}, INK);
+    Write(captions.remark, {margin, SCREEN.y - 2 * lineHeight}, HIGHLIGHT);
     Write(captions.title.empty() ? captions.footer
-                                 : fmt::format("{}   ({:.0f} across)", captions.footer, SCREEN_SIDE / camera->zoom),
+                                 : fmt::format("{}   ({:.0f} across)", captions.footer, SCREEN.x / camera->zoom),
           {margin, 0}, INK);
     for (const Ref<MeshRenderer>& pane : panes)
         pane->mesh->RecalculateBounds();
@@ -132,7 +134,7 @@ void Studio::Write(std::string_view text, Vector2 pen, Color color) {
     for (const char letter : text)
         width += font.GlyphFor(letter).advance;
     const float height = lineHeight / font.LineHeight();
-    const Vector2 scale{std::min(height, (SCREEN_SIDE - 2 * pen.x) / width), height};
+    const Vector2 scale{std::min(height, (SCREEN.x - 2 * pen.x) / width), height};
     for (const char letter : text) {
         const Glyph& glyph = font.GlyphFor(letter);
         const Vector2 corner = pen + glyph.area.Min() * scale;

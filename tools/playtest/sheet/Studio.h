@@ -12,10 +12,12 @@ struct Captions {
     std::string remark; // highlighted
 };
 
-// Takes square, captioned pictures of one thing at a time, against sky and sand. The sand begins at y = 0.
+// Takes captioned pictures of one thing at a time, against sky and sand. The sand begins at y = 0.
 class Studio {
 public:
-    Studio(int pictureSide, bool showsColliders);
+    Studio(int pictureWidth, bool showsColliders);
+
+    static int HeightFor(int pictureWidth) { return pictureWidth * 3 / 4; }
 
     Stage& GetStage() { return stage; }
 
