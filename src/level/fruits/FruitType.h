@@ -1,0 +1,5 @@
+#pragma once
+
+#include "engine/data/Enum.h"
+
+ENGINE_ENUM(FruitType, None, Grapes, Pinapple, Orange, Strawberry);
