@@ -13,12 +13,18 @@ constexpr float CAMERA_DISTANCE = 1000;
 } // namespace
 
 Stage::Stage(const StageSettings& settings) : settings(settings) {
+    engine::Devices all = devices.All();
+    if (!settings.profileFolder.empty()) {
+        profile.emplace(settings.profileFolder);
+        all.preferences = &profile->Preferences();
+        all.serviceData = &profile->ServiceData();
+    }
     const Vector2 screen = desktop::Letterbox::ScreenSizeFor(Vector2(settings.window.width, settings.window.height));
     game.emplace(WorldSettings{.seed = static_cast<std::uint64_t>(settings.seed),
                                .screenWidth = RoundToInt(screen.x),
                                .screenHeight = RoundToInt(screen.y),
                                .logsDiagnostics = true},
-                 devices.All());
+                 all);
 }
 
 Stage::~Stage() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/Game.h"
+#include "desktop/storage/Profile.h"
 #include "engine/host/HeadlessDevices.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
@@ -49,6 +50,7 @@ public:
 private:
     StageSettings settings;
     engine::HeadlessDevices devices;
+    std::optional<desktop::Profile> profile;
     std::optional<desktop::Window> window; // opened for the first picture
     engine::FrameBuilder frameBuilder;
     int drawCallCount = 0;
