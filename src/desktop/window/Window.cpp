@@ -5,7 +5,9 @@
 #include "engine/input/Input.h"
 
 #include <SDL.h>
+#include <X11/Xlib.h>
 #include <charconv>
+#include <csignal>
 #include <fmt/format.h>
 
 using namespace engine;
@@ -84,6 +86,9 @@ Window::Video::Video(bool isOffscreen) {
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
         SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     } else {
+        std::signal(SIGINT, SIG_DFL); // a script's background job inherits it ignored, and SDL would leave it so
+        // By default Xlib ends the process over a driver that cannot make a context, before we can say what is wrong.
+        XSetErrorHandler([](Display*, XErrorEvent*) { return 0; });
         // Left to itself SDL would fall back to a window that nobody can see. The environment still overrides this.
         SDL_SetHint(SDL_HINT_VIDEODRIVER, SDL_getenv("WAYLAND_DISPLAY") ? "x11,wayland" : "x11");
     }
