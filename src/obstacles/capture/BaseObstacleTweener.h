@@ -1,0 +1,30 @@
+#pragma once
+
+#include "engine/base/Action.h"
+
+#include <memory>
+
+struct CustomTweenerSettings;
+
+// Draws a captured penguin into an obstacle: by default in a straight line, turning him upright on the way.
+class BaseObstacleTweener {
+public:
+    explicit BaseObstacleTweener(float duration) : tweenerDuration(duration) {}
+    virtual ~BaseObstacleTweener() = default;
+
+    static std::shared_ptr<BaseObstacleTweener> GetBaseInstance(float duration);
+
+    // One frame. The callback is the last thing that it touches, so the callback may drop the settings and the tweener.
+    virtual void Tweener(float deltaTime, const CustomTweenerSettings& tweenerSettings,
+                         engine::Action<> customTweenerCallback);
+    void Rewind() { time = 0; }
+
+protected:
+    // From 0 to 1. What has no duration is over at once.
+    static float Progress(float elapsed, float duration);
+
+    float time = 0;
+
+private:
+    float tweenerDuration;
+};
