@@ -1,0 +1,41 @@
+#pragma once
+
+#include "core/singletons/SingletonComponent.h"
+#include "progression/stats/AnalyticsStatistics.h"
+#include "progression/stats/CommonStatistics.h"
+#include "progression/stats/GameStatistics.h"
+
+// The player's lasting state: StatsManager::CommonStats().AddCoins(50).
+class StatsManager : public SingletonComponent<StatsManager> {
+public:
+    using AnalyticsStatistics = ::AnalyticsStatistics;
+    using CommonStatistics = ::CommonStatistics;
+    using GameStatistics = ::GameStatistics;
+
+    static void Describe(engine::Fields<StatsManager>& fields);
+    void Validate(engine::ContentCheck& check) const override;
+
+    static AnalyticsStatistics& AnalyticsStats() { return Instance()->analyticsStats; }
+    static CommonStatistics& CommonStats() { return Instance()->commonStats; }
+    static GameStatistics& GameStats() { return Instance()->gameStats; }
+
+    const std::vector<KickControllerByUserGroupContainer>& KickControlsSettings() const { return kickControlsSettings; }
+
+protected:
+    void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
+    void Start() override;
+    void Update() override;
+
+private:
+    void GameManager_OnGamePostLoad();
+    void CustomGUI_OnDebugGUI();
+
+    std::vector<KickControllerByUserGroupContainer> kickControlsSettings;
+
+    AnalyticsStatistics analyticsStats;
+    CommonStatistics commonStats;
+    GameStatistics gameStats;
+    std::vector<ILifecycle*> lifecyclesStats;
+};

@@ -1,0 +1,96 @@
+#pragma once
+
+#include "core/preferences/CustomPlayerPrefs.h"
+
+// When a write reaches the disk.
+enum class Saved { Later, AtOnce };
+
+// A value of the saved game under one key, with no copy in memory. It reads like a getter:
+//     stats.PreviousMapLevel()    stats.PreviousMapLevel.Set(3)    stats.PreviousMapLevel.Add(1)
+// T is a bool, int, float, DateTime or enumeration.
+template <class T>
+class Stored {
+public:
+    // The key must outlive this.
+    explicit Stored(std::string_view key, T defaultValue = {}, Saved saved = Saved::Later)
+        : key(key), defaultValue(defaultValue), saved(saved) {}
+
+    T operator()() const { return Or(defaultValue); }
+    // For a default that is not known in advance.
+    T Or(T fallback) const {
+        if constexpr (std::is_same_v<T, bool>)
+            return CustomPlayerPrefs::GetBool(key, fallback);
+        else if constexpr (std::is_same_v<T, float>)
+            return CustomPlayerPrefs::GetFloat(key, fallback);
+        else if constexpr (std::is_same_v<T, engine::DateTime>)
+            return CustomPlayerPrefs::GetDateTime(key, fallback);
+        else
+            return static_cast<T>(CustomPlayerPrefs::GetInt(key, static_cast<int>(fallback)));
+    }
+    bool HasValue() const { return CustomPlayerPrefs::HasKey(key); }
+
+    void Set(T value) const {
+        const bool isAtOnce = saved == Saved::AtOnce;
+        if constexpr (std::is_same_v<T, bool>)
+            CustomPlayerPrefs::SetBool(key, value, isAtOnce);
+        else if constexpr (std::is_same_v<T, float>)
+            CustomPlayerPrefs::SetFloat(key, value, isAtOnce);
+        else if constexpr (std::is_same_v<T, engine::DateTime>)
+            CustomPlayerPrefs::SetDateTime(key, value, isAtOnce);
+        else
+            CustomPlayerPrefs::SetInt(key, static_cast<int>(value), isAtOnce);
+    }
+    void Add(T amount) const { Set((*this)() + amount); }
+
+private:
+    std::string_view key;
+    T defaultValue;
+    Saved saved;
+};
+
+// A stored local time that, until it is first written, lies a number of days before now.
+class StoredRecentDate {
+public:
+    explicit StoredRecentDate(std::string_view key, int daysAgo = 0, Saved saved = Saved::Later)
+        : stored(key, {}, saved), daysAgo(daysAgo) {}
+
+    engine::DateTime operator()() const {
+        return stored.Or(engine::DateTime::Now() - engine::TimeSpan::FromDays(daysAgo));
+    }
+    bool HasValue() const { return stored.HasValue(); }
+    void Set(engine::DateTime value) const { stored.Set(value); }
+
+private:
+    Stored<engine::DateTime> stored;
+    int daysAgo;
+};
+
+// A list stored as JSON; empty when there is none that can be read.
+template <class T>
+class StoredList {
+public:
+    explicit StoredList(std::string_view key, Saved saved = Saved::Later) : key(key), saved(saved) {}
+
+    std::vector<T> operator()() const {
+        return CustomPlayerPrefs::GetObjectValue<std::vector<T>>(key).value_or(std::vector<T>());
+    }
+    bool Contains(const T& wanted) const {
+        for (const T& item : (*this)())
+            if (item == wanted)
+                return true;
+        return false;
+    }
+
+    void Set(const std::vector<T>& items) const {
+        CustomPlayerPrefs::SetObjectValue(key, items, saved == Saved::AtOnce);
+    }
+    void Append(const T& item) const {
+        std::vector<T> items = (*this)();
+        items.push_back(item);
+        Set(items);
+    }
+
+private:
+    std::string_view key;
+    Saved saved;
+};
