@@ -40,7 +40,8 @@ Background::Span Background::CoveredSpan() {
 }
 
 void Background::OnEnable() {
-    Listen(StatsManager::GameStatistics::OnGenerationLevelChanged, &Background::GameStatistics_OnGenerationLevelChanged);
+    Listen(StatsManager::GameStatistics::OnGenerationLevelChanged,
+           &Background::GameStatistics_OnGenerationLevelChanged);
 }
 
 float Background::LeftBackgroundBorder() const {

@@ -23,6 +23,6 @@ private:
     engine::Vector3 customTileOffset;
 
     int customTileSpawnRequestsCount = 0;
-    bool isSpawnRequestProcessed = false;                    // the next tile goes behind the newest landmark
+    bool isSpawnRequestProcessed = false;                      // the next tile goes behind the newest landmark
     std::vector<engine::Ref<engine::SceneObject>> customTiles; // they stay as long as the layer
 };

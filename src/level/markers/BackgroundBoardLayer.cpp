@@ -50,7 +50,8 @@ void BackgroundBoardLayer::SetTilePosition(Ref<Transform> tile, bool isFromRight
 
     if (const Ref<spxTextMesh> label = tile->GetComponentInChildren<spxTextMesh>()) {
         const int feet = RoundToMultiple(Converter::MetersToFoots(static_cast<float>(number) * distanceBetweenBoards));
-        label->SetText(fmt::format("{} {}", feet, LocalisationManager::LocalizedStringOrSource("ui.board.distance.label")));
+        label->SetText(
+            fmt::format("{} {}", feet, LocalisationManager::LocalizedStringOrSource("ui.board.distance.label")));
     }
 }
 

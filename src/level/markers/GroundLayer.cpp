@@ -11,7 +11,7 @@
 #include "flight/penguin/FlyingCharacter.h"
 #include "level/LevelManager.h"
 #include "level/backgrounds/Background.h"
-#include "obstacles/kinds/GroundObstacle.h"
+#include "obstacles/terrain/GroundObstacle.h"
 #include "ui/sprites/spxSprite.h"
 
 #include <cmath>
@@ -79,8 +79,8 @@ void GroundLayer::SpawnHitDecalsAndDirt(float xPosition) {
     if (singleDecalTemplates.empty())
         return;
     const Ref<LevelManager> level = LevelManager::Instance();
-    const Ref<SceneObject> dent =
-        Instantiate(ArrayExtention::RandomObject(singleDecalTemplates, CosmeticRandom()), level->GroundCollisionsParent());
+    const Ref<SceneObject> dent = Instantiate(ArrayExtention::RandomObject(singleDecalTemplates, CosmeticRandom()),
+                                              level->GroundCollisionsParent());
     dent->GetTransform()->SetPosition({xPosition, minPenguinVelocityForSingleDecalDecalsVerticalOffset, 0});
     level->GroundCollisions().push_back(dent);
 }
