@@ -1,6 +1,6 @@
 #pragma once
 
-#include "flight/penguin/CustomCollision2D.h"
+#include "flight/collision/CustomCollision2D.h"
 #include "flight/penguin/FlyingCharacterState.h"
 #include "obstacles/records/CollisionAffectType.h"
 
