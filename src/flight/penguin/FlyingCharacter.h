@@ -12,6 +12,7 @@
 #include "flight/penguin/FlyingCharacterState.h"
 #include "flight/penguin/PenguinRotationManager.h"
 #include "obstacles/ObstacleGeneral.h"
+#include "obstacles/capture/CustomTweenerSettings.h"
 #include "ui/overlay/AnnouncerType.h"
 
 #include <span>
