@@ -1,3 +1,5 @@
 #include "app/classes/Classes.h"
 
-void RegisterGameClasses() {}
+void RegisterGameClasses() {
+    RegisterLandscapeClasses();
+}

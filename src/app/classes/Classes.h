@@ -4,3 +4,4 @@
 void RegisterGameClasses();
 
 // One for each folder of the game, in <Folder>Classes.cpp.
+void RegisterLandscapeClasses();
