@@ -56,6 +56,8 @@ public:
     engine::Ref<FruitObstacle> FruitObstacleTemplate() const { return fruitObstacleTemplate; }
     std::vector<engine::Ref<ObstacleGeneral>>
     ObstacleTemplateByPredicate(const std::function<bool(const ObstacleGeneral&)>& predicate) const;
+    // Of a kind, or of any part of it. None when it is not listed.
+    engine::Ref<ObstacleGeneral> ObstacleTemplateOfKind(ObjectType type) const;
     // Without a template when the type is not listed.
     FruitItemInfo GetFruitInfoByType(FruitType type) const;
 

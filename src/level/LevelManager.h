@@ -2,6 +2,7 @@
 
 #include "core/singletons/SingletonComponent.h"
 #include "engine/math/Curve.h"
+#include "engine/scene/SceneObject.h"
 #include "level/LevelState.h"
 #include "level/LevelType.h"
 #include "ui/overlay/AnnouncerType.h"
@@ -12,13 +13,15 @@ class CurrentLevelBoard;
 class FlyingCharacter;
 class GroundObstacle;
 class GryfObstacle;
+class GUIControl;
 class GUIPopup;
-class GUIScreen;
 class ObstacleGeneral;
 class ResultFlyingCharacter;
 class SchedulerTask;
 enum class BackgroundType : int;
 enum class CharacterInteractType : int;
+enum class GUIPopupType : int;
+enum class GUIScreenType : int;
 enum class UpgradeType : int;
 
 // The level being played. Builds it, moves its world each frame, and leads it from the menu through the shots to the
@@ -134,6 +137,11 @@ private:
     // How far the end of a match has got.
     enum class ResultStep { None, Judged, ReviveOffered, ResultsQueued, Leaving };
 
+    static bool AreTutorialsFinished();
+    static bool IsPopupOpenOrQueued();
+    static void ChangeScreen(GUIScreenType screen, bool isNeedSwitchPlane,
+                             engine::Action<engine::Ref<GUIControl>> onShown = {});
+
     // States
     void EnterState(LevelState previous);
     void EnterMenu();
@@ -147,6 +155,7 @@ private:
     void CreateLevelBoard();
     void CreateCharacters();
     void CreateTrack();
+    void DestroyBuild();
     // Never runs once the level has been rebuilt.
     void CallLaterInThisBuild(float delay, engine::Action<> call);
 
@@ -165,9 +174,10 @@ private:
     void AllowJokes(bool isAllowed);
     void SetIsJokeAnimationWhereEnded(bool isEnded);
     void PlayIdleAnimations();
+    void UpdateJokesForScreen(GUIScreenType shownScreen);
     void GUIUpgradeControl_OnUpgradeBought(UpgradeType type);
     void SetIsNeedShowMiniHelp(bool isNeeded);
-    void UpdateHintsForScreen(const GUIScreen& screen);
+    void UpdateHintsForScreen(GUIScreenType shownScreen);
     void TryAnnounceUpgrade();
     void TryAnnounceReunion();
 
@@ -182,7 +192,8 @@ private:
     void CountWin();
     void CountLoss();
     bool TryOfferRevive();
-    void ContinueResults(const GUIPopup& hiddenPopup);
+    void InitRevivePopup();
+    void ContinueResults(GUIPopupType hiddenPopup);
     void CountDistanceInDay();
     void CustomGUI_OnDebugGUI();
 
@@ -255,6 +266,7 @@ private:
     int beathsPerSession = 0;
     int gamesInCurrentLevel = 0;
     ResultStep resultStep = ResultStep::None;
+    std::optional<bool> waitingReviveIsWithCounter; // until its popup opens
     bool isLevelReached = false;
     bool isReviveInSession = false;
     bool isNeedToShowMap = false;

@@ -182,6 +182,10 @@ protected:
 
     void ChangeObjectTypeInBodyGroup(BodyGroups bodyGroup, ObjectType neededType);
     void ChangeObjectTypeInBodyGroup(BodyGroups bodyGroup, ObjectType neededType, float delay);
+    // For a kind whose colliders come with another object.
+    void SetColliderReporters(std::vector<engine::Ref<BaseObjectColliderReporter>> reporters) {
+        colliderReporters = std::move(reporters);
+    }
     void SetIsEnabledColliders(bool areEnabled);
     void TemporaryDisableColliders(float delay);
 

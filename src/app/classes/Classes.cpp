@@ -2,4 +2,5 @@
 
 void RegisterGameClasses() {
     RegisterLandscapeClasses();
+    RegisterLevelClasses();
 }

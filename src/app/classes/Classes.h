@@ -5,3 +5,4 @@ void RegisterGameClasses();
 
 // One for each folder of the game, in <Folder>Classes.cpp.
 void RegisterLandscapeClasses();
+void RegisterLevelClasses();

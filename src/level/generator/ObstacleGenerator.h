@@ -82,7 +82,7 @@ private:
 
     engine::Ref<BaseLevelInfo> ChooseLevelInfo() const;
     engine::Ref<ObstacleGeneral> CreateObstacle(ObjectType generateType, engine::Vector3 position = {});
-    void DestroySpawnedObstaclesRange(std::size_t startIndex, std::size_t count);
+    void ReleaseObstacle(engine::Ref<ObstacleGeneral> obstacle);
     // These two return the x of the palm that ends the level.
     float CreateFruitRing(const FruitLevelInfo& level);
     float CreateSequenceOfObstacles(const SequenceLevelInfo& level, const FlyingCharacter& flyingCharacter);

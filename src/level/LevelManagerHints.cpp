@@ -1,0 +1,101 @@
+#include "level/LevelManager.h"
+
+#include "core/scheduling/Scheduler.h"
+#include "flight/bear/BeatingCharacter.h"
+#include "progression/stats/StatsManager.h"
+#include "progression/tutorial/TutorialManager.h"
+#include "progression/upgrades/UpgradeManager.h"
+#include "screens/home/GUIEgg.h"
+#include "screens/rewards/GUIMapPopup.h"
+#include "ui/overlay/GUIUniversalScreen.h"
+#include "ui/screens/GUIScreenManager.h"
+
+using namespace engine;
+
+void LevelManager::ListenForHints() {
+    Listen(BeatingCharacter::OnInMenuAppearAnimationAllowedToSkip, [this] {
+        isAllowedToStartPlaying = true;
+        if (AreTutorialsFinished()) {
+            currentBeatingCharacter->AllowToSipe(false);
+            ShowMiniHelp(true, true);
+        }
+    });
+    Listen(BeatingCharacter::OnComeInAnimationAllowToSkip, [this] {
+        isAllowedToStartPlaying = true;
+        currentBeatingCharacter->AllowToSipe(false);
+    });
+    Listen(BeatingCharacter::OnTouchBegin, [this] {
+        if (isAllowedToStartPlaying && TutorialManager::Instance()->IsHitTutorialFinished())
+            ShowMiniHelp(false);
+    });
+    Listen(BeatingCharacter::OnTouchEnd, [this](bool isSuccesed) {
+        if (isAllowedToStartPlaying && !isSuccesed)
+            ShowMiniHelp(true, true);
+    });
+    Listen(GUIMapPopup::OnMapNeedToShow, [this](bool isMapShowing) {
+        if (currentLevelState == LevelState::MainMenu)
+            ShowMiniHelp(!isMapShowing, true);
+    });
+    Listen(TutorialManager::OnNeedShowMiniHelp, [this] { ShowMiniHelp(true); });
+    Listen(TutorialManager::OnUpgradeTutorialFinished, [this] {
+        if (currentBeatingCharacter)
+            currentBeatingCharacter->AllowToSipe(false);
+    });
+
+    Listen(GUIEgg::OnEggCrashed, [this] { shouldShowEggAnnounce = true; });
+    Listen(GUIScreen::OnShow, [this](Ref<GUIScreen> screen) { UpdateHintsForScreen(screen->ScreenType()); });
+    Listen(GUIScreen::OnHide, [this](Ref<GUIScreen> screen) {
+        if (screen->ScreenType() == GUIScreenType::Home)
+            TryAnnounceReunion();
+    });
+}
+
+void LevelManager::UpdateHintsForScreen(GUIScreenType shownScreen) {
+    GameStatistics& stats = StatsManager::GameStats();
+    if (shownScreen != GUIScreenType::Menu && shownScreen != GUIScreenType::Game) {
+        ShowMiniHelp(false);
+        return;
+    }
+    if (stats.IsChestGot())
+        stats.IsChestGot.Set(false);
+    if (shownScreen == GUIScreenType::Menu && AreTutorialsFinished())
+        ShowMiniHelp(true, true);
+}
+
+void LevelManager::ShowMiniHelp(bool isShowed, bool withDelay) {
+    if (isShowed && isNeedShowMiniHelp)
+        return;
+    const Ref<Scheduler> scheduler = Scheduler::Instance();
+    scheduler->UnscheduleTask(std::exchange(schedulerHelper, nullptr));
+    if (isShowed && withDelay)
+        schedulerHelper = scheduler->CallMethodWithDelay(
+            this, [this] { SetIsNeedShowMiniHelp(true); }, miniHelpDelay);
+    else
+        SetIsNeedShowMiniHelp(isShowed);
+}
+
+void LevelManager::SetIsNeedShowMiniHelp(bool isNeeded) {
+    if (std::exchange(isNeedShowMiniHelp, isNeeded) == isNeeded)
+        return;
+    if (const auto overlay = GUIScreenManager::Instance()->ScreenByType<GUIUniversalScreen>(GUIScreenType::Universal))
+        overlay->ShowSwipeHelp(isNeeded);
+}
+
+void LevelManager::ShowAnnouncer(AnnouncerType announcerType) {
+    OnAnnounce.Raise(announcerType);
+}
+
+void LevelManager::TryAnnounceUpgrade() {
+    const int matches = StatsManager::GameStats().MatchesInCurrentSession;
+    UpgradeType affordable = UpgradeType::None;
+    if (matches > 0 && matches % showUpgradeAnnouncersDevider == 0 &&
+        UpgradeManager::Instance()->CanBuyVelocityUpgrade(affordable))
+        ShowAnnouncer(AnnouncerType::UpgradeAndPlay);
+}
+
+void LevelManager::TryAnnounceReunion() {
+    // Meant for the next build: leaving the home screen usually makes one.
+    if (std::exchange(shouldShowEggAnnounce, false))
+        Scheduler::Instance()->CallMethodWithDelay(
+            this, [this] { ShowAnnouncer(AnnouncerType::FamilyReunion); }, delayForShowReunionAnnouner);
+}
