@@ -1,3 +1,4 @@
+#include "core/effects/ParticleSystemKeys.h"
 #include "engine/assets/ContentCheck.h"
 #include "playtest/commands/Commands.h"
 
@@ -5,6 +6,12 @@ using namespace engine;
 
 namespace playtest {
 namespace {
+
+// The code names content too, and no data field vouches for those names.
+void CheckNamesInCode(ContentCheck& check) {
+    for (const char* name : ParticleSystemKeys::All())
+        check.RequireName("effects", name);
+}
 
 class ValidateCommand final : public Command {
     void Declare(Arguments& arguments) override {
@@ -19,6 +26,8 @@ class ValidateCommand final : public Command {
             LogError("No resource's path starts with '" + prefix + "'");
         for (const std::string& path : paths)
             check.CheckResource(path);
+        if (prefix.empty())
+            CheckNamesInCode(check);
         for (const std::string& error : check.Errors())
             LogError(error);
         report.Add("resources", paths.size());
