@@ -13,7 +13,7 @@ public:
     // The baked content beside the running program. Throws when it is missing.
     static std::string InstalledContent();
 
-    void Launch();
+    static void Launch();
     engine::World& GetWorld() { return world; }
 
     // Entering the background saves. These two pass on only changes.

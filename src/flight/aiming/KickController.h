@@ -49,6 +49,7 @@ public:
     bool IsShowedIdeal() const { return showIdeal && hasIdeal; }
     void SetIsShowedIdeal(bool isShowed);
     bool IsInIdeal() const { return isInIdeal; }
+    float AimAngle() const { return angle; } // radians, as of the last update
     BeatParams IdealParams() const;
     float IdealAngle() const { return idealAngle; } // radians
     float IdealFactor() const { return idealFactor; }

@@ -1,0 +1,27 @@
+#include "support/game/TestGame.h"
+
+#include "app/Game.h"
+#include "engine/render/Camera.h"
+#include "level/LevelManager.h"
+
+using namespace engine;
+
+TestGame::TestGame(const autoplay::SavedGame& saved, WorldSettings settings,
+                   const std::function<void(TestWorld&)>& prepare)
+    : TestWorld(std::move(settings)) {
+    saved.Store();
+    if (prepare)
+        prepare(*this);
+    Launch();
+}
+
+void TestGame::Launch() {
+    app::Game::Launch();
+    player.WaitUntil("the first level", [] {
+        return LevelManager::InstanceIfExist() && LevelManager::Instance()->CurrentFlyingCharacter();
+    });
+}
+
+void TestGame::Tap(const SceneObject& object) {
+    Tap(Camera::ForLayer(object.GetLayer())->WorldToScreenPoint(object.GetTransform()->Position()).XY());
+}
