@@ -29,15 +29,17 @@ protected:
 
 private:
     void IdealPart();
-    void Swing(float deltaTime);
-    float SlowDownFactor(const engine::Curve& curve) const;
     bool IsNarrowed() const { return isOnlyInRanges && IsShowedIdeal(); }
-    // Degrees above the horizontal, for a share of the swing.
-    float ElevationAt(float share) const;
+    // Of the half of the swing that it is in.
+    const engine::Curve& SwingCurve() const { return isInDown ? downCurve : upCurve; }
+    float Duration() const { return isInDown ? downDuration : upDuration; }
+    float SlowDownFactor() const;
+    float SwungAngle() const;
 
     engine::Ref<engine::Transform> tweenRotation;
     engine::Ref<engine::Transform> spxProgressBarParent;
     engine::Ref<spxProgressBar> progressBar;
+    // The ends of the swing: z is in degrees above the horizontal.
     engine::Vector3 beginRotation;
     engine::Vector3 endRotation;
     float upDuration = 1;

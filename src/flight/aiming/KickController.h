@@ -44,7 +44,7 @@ public:
     virtual void CustomUpdate(float /*deltaTime*/, bool /*show*/) {}
 
     // How far, in degrees and in force factor, an aim may be from the ideal and still count as it.
-    void SetSettingsInIdealPart(bool isShowed, float deltaAngle, float deltaForceFactor);
+    void SetSettingsInIdealPart(bool isShowed, float deltaAngle, float deltaFactor);
     // False when no kick reaches the next obstacle, even if the ideal was asked for.
     bool IsShowedIdeal() const { return showIdeal && hasIdeal; }
     void SetIsShowedIdeal(bool isShowed);

@@ -42,7 +42,7 @@ protected:
 private:
     BeatParams DrawnAim() const;
     void DrawDots(const BeatParams& aim, bool isVisible);
-    void PlaceDot(spxSprite& dot, engine::Vector3 position, float share, bool isVisible) const;
+    void PlaceDot(spxSprite& dot, engine::Vector3 offset, float share, bool isVisible) const;
 
     bool isIdealTrajectory = false;
     TimeIntervalByMaxSpeed minDotsTimeInterval;

@@ -77,19 +77,21 @@ private:
     void Skeleton_OnStart(const engine::TrackEntry& entry);
     void Skeleton_OnComplete(const engine::TrackEntry& entry);
     void Skeleton_OnEvent(const engine::TrackEntry& entry, const engine::ClipEvent& event);
-    void BitManager_OnBitChanged();
     void GUIBitsChoosingPopup_OnNewBitSelected();
 
     void SkinWhereChanged();
     void RememberAsLast(AnimationType type);
     void RaiseLater(engine::Event<>& event, float delay);
     AnimationType ChooseComeIn(bool isAllowedComeFromRight);
+    int CountBeats(BeatingType beatType) const;
+    EventTypes EventTypeOf(const engine::ClipEvent& event) const;
     static bool IsAllowedPlayProcessTaptic();
     void PlayTaptic(const std::string& eventName) const;
     void React(EventTypes type, AnimationType source);
     engine::Ref<ParticleSystemHandler> ParticleHandlerByType(BearFXType type);
     engine::Ref<ParticleSystemHandler> CreateEffect(BearFXType type) const;
     void PlayEffect(BearFXType type);
+    void PlayRunDust();
 
     void OnAimRaised();
     void StartSmoothing(float duration, bool isResetAtEnd);

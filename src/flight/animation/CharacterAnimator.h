@@ -55,7 +55,7 @@ public:
     void StopAllSounds();
 
 protected:
-    const engine::Clip* FindClip(AnimationType type) const;
+    std::string ClipName(AnimationType type) const;
     AnimationType NextJoke(CharacterInteractType type);
     void PlaySoundsOf(AnimationType type);
     void PlaySoundsOf(const engine::ClipEvent& event);
@@ -67,6 +67,8 @@ protected:
     AnimationType lastPlayedAnimationType = AnimationType::None;
 
 private:
+    using KnownClip = std::pair<AnimationType, const engine::Clip*>;
+
     struct AnimationSettings {
         static void Describe(engine::Fields<AnimationSettings>& fields);
 
@@ -95,7 +97,7 @@ private:
     std::vector<SoundsByEvents> soundsByEvents;
     std::vector<InteractionSettings<AnimationType>> iteractionSettings;
 
-    std::vector<std::pair<AnimationType, const engine::Clip*>> animations;
+    std::vector<KnownClip> animations;
     std::map<CharacterInteractType, ShuffleAnimationsContainer<AnimationType>> animationByTypesDictionary;
     std::vector<engine::Guid> activeSoundsGuids;
 };

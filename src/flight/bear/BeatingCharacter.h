@@ -78,21 +78,23 @@ private:
     void SetCurrentState(BeatingCharacterState state);
     void SetIsShowed(bool showed);
     void ListenToAnimations();
-    void CreateHelper(engine::Ref<HelpingCharacters> helperTemplate, engine::Ref<engine::Transform> parent);
+    void CreateHelper(engine::Ref<HelpingCharacters> helperTemplate);
+    void EndArrival();
+    void BitManager_OnBitChanged();
+    void UpdateShadow() const;
     void ResetAdditiveCharacters();
 
     void ListenToTouches();
     void BeginTouch(SharedTouch touch, GUIScreenType screenType);
-    void MoveTouch(SharedTouch touch);
-    void EndTouch();
+    void MoveTouch();
     void CalculateTouchDown(GUIScreenType startTouchScreenType);
     void CalculateTouchUp();
     bool TrySwing();
     void UpdateAim();
     void ReadAim();
-    void ShowAimPose();
     void ShowArrowController(bool shouldShow);
     static float MaxKickForce();
+    void ApplyTutorialHit(bool isIdealDemanded, float deltaAngle, float deltaForce, bool isNarrowed);
     void Launch();
     void CelebrateIdealKick();
     void StartSlowMotion();
@@ -106,7 +108,7 @@ private:
     engine::Ref<engine::Transform> animationBodyTransform;
     engine::Ref<TweenPosition> tweenPosition;
     engine::Ref<engine::Transform> mainDrawerTransform;
-    engine::Ref<engine::Transform> flamingoStarnsform;
+    engine::Ref<engine::Transform> flamingoStarnsform; // where he stands, for both helpers
     float idealKickTimeScale = 1;
     // Scaled seconds from the beat.
     float idealKickTimeScaleStartDelay = 0;
@@ -122,7 +124,7 @@ private:
     bool isAllowedToPlay = false;
     engine::Ref<KickController> currentKickController;
     KickController::BeatParams beatParams;
-    SharedTouch lastTouch;           // while a finger is down
+    SharedTouch lastTouch;           // while a finger is down; it moves by itself
     bool isNeedReleaseTouch = false; // a touch was accepted, and no swing has come of it yet
     bool isNeedIdeal = false;        // the tutorial takes nothing but the ideal kick
     engine::Guid bearSwingGuid;

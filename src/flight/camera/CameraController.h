@@ -73,6 +73,7 @@ private:
 
     float GroundScreenHeight() const;
     engine::Vector2 Follow(engine::Vector3 penguinPosition);
+    const AdditionalOffsetInfo* OffsetInfoFor(LevelState state, LevelType type) const;
     void StartOffsetMove(const AdditionalOffsetInfo& info);
     void UpdateOffsetMove(float deltaTime);
     void FinishOffsetMove();

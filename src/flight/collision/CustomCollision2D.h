@@ -26,6 +26,8 @@ struct CustomCollision2D {
     void ChangeCollisionPosition(engine::Vector3 newPos) { point = newPos; }
     // Tells the collider's owner from any other; 0 without a reporter.
     std::uint64_t GetHandlerObjectHash() const;
+    // Whether the part counts even when another part of its obstacle is hit first.
+    bool IsMulticast() const;
 
     ColliderInfo colliderInfo;
     engine::Vector3 point;

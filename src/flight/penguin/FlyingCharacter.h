@@ -142,6 +142,8 @@ private:
     // States
     void ChangeState(FlyingCharacterState state, bool isForced);
     void EnterState(FlyingCharacterState previous, FlyingCharacterState state);
+    void EnterWaitHit();
+    void EnterHole(FlyingCharacterState previous);
     void UpdateState(float deltaTime);
     void Move(engine::Vector2 offset);
     void LevelManager_OnLevelStateChanged(LevelState previous, LevelState current);

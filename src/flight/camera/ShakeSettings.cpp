@@ -1,0 +1,11 @@
+#include "@ShakeSettings.h"
+
+#include "@Fields.h"
+
+using namespace engine;
+
+void ShakeSettings::Describe(Fields<ShakeSettings>& fields) {
+    fields.Add("duration", &ShakeSettings::duration);
+    fields.Add("radius", &ShakeSettings::radius);
+    fields.Add("constraints", &ShakeSettings::constraints);
+}

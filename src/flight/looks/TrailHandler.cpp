@@ -1,0 +1,17 @@
+#include "@TrailHandler.h"
+
+#include "@Fields.h"
+#include "@TrailRenderer.h"
+
+using namespace engine;
+
+void TrailHandler::Describe(Fields<TrailHandler>& fields) {
+    fields.Base<ParticleSystemHandler>();
+    fields.Add("trails", &TrailHandler::trails);
+}
+
+void TrailHandler::Clear() {
+    ParticleSystemHandler::Clear();
+    for (const Ref<TrailRenderer>& trail : trails)
+        trail->Clear();
+}
