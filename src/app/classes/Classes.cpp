@@ -1,6 +1,7 @@
 #include "app/classes/Classes.h"
 
 void RegisterGameClasses() {
+    RegisterFlightClasses();
     RegisterLandscapeClasses();
     RegisterLevelClasses();
 }

@@ -4,5 +4,6 @@
 void RegisterGameClasses();
 
 // One for each folder of the game, in <Folder>Classes.cpp.
+void RegisterFlightClasses();
 void RegisterLandscapeClasses();
 void RegisterLevelClasses();

@@ -1,10 +1,10 @@
-#include "@ArrowController.h"
+#include "flight/aiming/ArrowController.h"
 
-#include "@VibrationManager.h"
-#include "@ContentCheck.h"
-#include "@SceneObject.h"
-#include "@Time.h"
-#include "@spxProgressBar.h"
+#include "core/vibration/VibrationManager.h"
+#include "engine/assets/ContentCheck.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/time/Time.h"
+#include "ui/sprites/spxProgressBar.h"
 
 #include <cmath>
 

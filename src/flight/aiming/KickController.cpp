@@ -1,11 +1,11 @@
-#include "@KickController.h"
+#include "flight/aiming/KickController.h"
 
-#include "@SceneObject.h"
-#include "@FlyingCharacter.h"
-#include "@LevelManager.h"
-#include "@ObstacleGenerator.h"
-#include "@ObstacleAnchorsContainer.h"
-#include "@GUIManager.h"
+#include "engine/scene/SceneObject.h"
+#include "flight/penguin/FlyingCharacter.h"
+#include "level/LevelManager.h"
+#include "level/generator/ObstacleGenerator.h"
+#include "obstacles/anchors/ObstacleAnchorsContainer.h"
+#include "ui/GUIManager.h"
 
 #include <cmath>
 

@@ -1,10 +1,10 @@
-#include "@TrajectoryDrawer.h"
+#include "flight/aiming/TrajectoryDrawer.h"
 
-#include "@ContentCheck.h"
-#include "@SceneObject.h"
-#include "@FlyingChracterUtility.h"
-#include "@GUIManager.h"
-#include "@spxSprite.h"
+#include "engine/assets/ContentCheck.h"
+#include "engine/scene/SceneObject.h"
+#include "flight/penguin/FlyingChracterUtility.h"
+#include "ui/GUIManager.h"
+#include "ui/sprites/spxSprite.h"
 
 #include <algorithm>
 #include <cmath>
@@ -48,7 +48,8 @@ void TrajectoryDrawer::Validate(ContentCheck& check) const {
                   "the speeds of the two dot intervals must differ");
     check.Require(minDotsTimeInterval.dotsTimeInterval > 0 && maxDotsTimeInterval.dotsTimeInterval > 0,
                   "both dot intervals must be positive");
-    check.Require(0 <= minDotsCount && minDotsCount <= maxDotsCount && prevdots >= 0, "the dot counts are out of order");
+    check.Require(0 <= minDotsCount && minDotsCount <= maxDotsCount && prevdots >= 0,
+                  "the dot counts are out of order");
 }
 
 void TrajectoryDrawer::Init() {
@@ -135,9 +136,9 @@ void TrajectoryDrawer::DrawDots(const BeatParams& aim, bool isVisible) {
     const float extraDots = aim.forceFactor * static_cast<float>(maxDotsCount - minDotsCount);
     const int dotsCount = aim.forceFactor > 0 ? minDotsCount + TruncateToInt(extraDots) : 0;
     const float timeOffset = Repeat(extraDots, 1);
-    const float interval = Lerp(
-        minDotsTimeInterval.dotsTimeInterval, maxDotsTimeInterval.dotsTimeInterval,
-        InverseLerp(minDotsTimeInterval.maxSpeed, maxDotsTimeInterval.maxSpeed, aim.maxForce * aim.forceFactor));
+    const float interval =
+        Lerp(minDotsTimeInterval.dotsTimeInterval, maxDotsTimeInterval.dotsTimeInterval,
+             InverseLerp(minDotsTimeInterval.maxSpeed, maxDotsTimeInterval.maxSpeed, aim.maxForce * aim.forceFactor));
     const Vector2 velocity = aim.Velocity();
     const float gravity = -Gravity();
 

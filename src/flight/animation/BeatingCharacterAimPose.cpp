@@ -1,14 +1,16 @@
-#include "@BeatingCharacterAnimationCache.h"
+#include "flight/animation/BeatingCharacterAnimationCache.h"
 
-#include "@SoundManager.h"
-#include "@ObjectCreator.h"
-#include "@ObjectPoolHelper.h"
-#include "@VibrationManager.h"
-#include "@SceneObject.h"
-#include "@Skeleton.h"
-#include "@Time.h"
-#include "@LevelManager.h"
-#include "@LevelState.h"
+#include "core/audio/SoundManager.h"
+#include "core/pools/ObjectCreator.h"
+#include "core/pools/ObjectPoolHelper.h"
+#include "core/vibration/VibrationManager.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/skeleton/Skeleton.h"
+#include "engine/time/Time.h"
+#include "level/LevelManager.h"
+#include "level/LevelState.h"
+
+#include <algorithm>
 
 using namespace engine;
 

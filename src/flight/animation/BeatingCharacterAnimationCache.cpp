@@ -1,14 +1,14 @@
-#include "@BeatingCharacterAnimationCache.h"
+#include "flight/animation/BeatingCharacterAnimationCache.h"
 
-#include "@SoundManager.h"
-#include "@Scheduler.h"
-#include "@ArrayExtention.h"
-#include "@VibrationManager.h"
-#include "@SceneObject.h"
-#include "@RigCheck.h"
-#include "@BitInfo.h"
-#include "@BitManager.h"
-#include "@GUIBitsChoosingPopup.h"
+#include "core/audio/SoundManager.h"
+#include "core/scheduling/Scheduler.h"
+#include "core/utility/ArrayExtention.h"
+#include "core/vibration/VibrationManager.h"
+#include "engine/scene/SceneObject.h"
+#include "flight/animation/RigCheck.h"
+#include "progression/bats/BitInfo.h"
+#include "progression/bats/BitManager.h"
+#include "screens/rewards/GUIBitsChoosingPopup.h"
 
 using namespace engine;
 
@@ -36,7 +36,8 @@ void BeatingCharacterAnimationCache::Describe(Fields<BeatingCharacterAnimationCa
     fields.Add("fxTransformByType", &BeatingCharacterAnimationCache::fxTransformByType);
     fields.Add("eventTypeByNames", &BeatingCharacterAnimationCache::eventTypeByNames);
     fields.Add("bodtyFunction", &BeatingCharacterAnimationCache::bodtyFunction);
-    fields.Add("forceFactorToStartVibrationAnimation", &BeatingCharacterAnimationCache::forceFactorToStartVibrationAnimation);
+    fields.Add("forceFactorToStartVibrationAnimation",
+               &BeatingCharacterAnimationCache::forceFactorToStartVibrationAnimation);
     fields.Add("vibrationByForceSettings", &BeatingCharacterAnimationCache::vibrationByForceSettings);
     fields.Add("shitAnimationTemplate", &BeatingCharacterAnimationCache::shitAnimationTemplate).Required();
     fields.Add("shitAnchor", &BeatingCharacterAnimationCache::shitAnchor).Required();
@@ -74,7 +75,8 @@ void BeatingCharacterAnimationCache::OnEnable() {
     Listen(characterAnimation->OnComplete, &BeatingCharacterAnimationCache::Skeleton_OnComplete);
     Listen(characterAnimation->OnEvent, &BeatingCharacterAnimationCache::Skeleton_OnEvent);
     Listen(BitManager::OnBitChanged, &BeatingCharacterAnimationCache::SkinWhereChanged);
-    Listen(GUIBitsChoosingPopup::OnNewBitSelected, &BeatingCharacterAnimationCache::GUIBitsChoosingPopup_OnNewBitSelected);
+    Listen(GUIBitsChoosingPopup::OnNewBitSelected,
+           &BeatingCharacterAnimationCache::GUIBitsChoosingPopup_OnNewBitSelected);
     isAllowedToPlayControlAnimations = false;
 }
 
@@ -130,7 +132,8 @@ void BeatingCharacterAnimationCache::RememberAsLast(AnimationType type) {
 }
 
 void BeatingCharacterAnimationCache::RaiseLater(Event<>& event, float delay) {
-    Scheduler::Instance()->CallMethodWithDelay(this, [&event] { event.Raise(); }, delay);
+    Scheduler::Instance()->CallMethodWithDelay(
+        this, [&event] { event.Raise(); }, delay);
 }
 
 void BeatingCharacterAnimationCache::PlaySpecialIdleAnimation(CharacterInteractType type) {

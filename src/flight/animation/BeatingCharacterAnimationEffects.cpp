@@ -1,14 +1,14 @@
-#include "@BeatingCharacterAnimationCache.h"
+#include "flight/animation/BeatingCharacterAnimationCache.h"
 
-#include "@ParticleSystemKeys.h"
-#include "@ParticleSystemManager.h"
-#include "@Scheduler.h"
-#include "@ArrayExtention.h"
-#include "@SceneObject.h"
-#include "@Skeleton.h"
-#include "@EventVibration.h"
-#include "@CameraController.h"
-#include "@GUIPopupManager.h"
+#include "core/effects/ParticleSystemKeys.h"
+#include "core/effects/ParticleSystemManager.h"
+#include "core/scheduling/Scheduler.h"
+#include "core/utility/ArrayExtention.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/skeleton/Skeleton.h"
+#include "flight/animation/EventVibration.h"
+#include "flight/camera/CameraController.h"
+#include "ui/popups/GUIPopupManager.h"
 
 using namespace engine;
 
@@ -44,33 +44,20 @@ void BeatingCharacterAnimationCache::React(EventTypes type, AnimationType source
             PlayEffect(BearFXType::Beat);
         }
         break;
-    case EventTypes::Money:
-        PlayEffect(BearFXType::Money);
-        break;
-    case EventTypes::GunShot:
-        PlayEffect(BearFXType::GunShot);
-        break;
-    case EventTypes::Fart:
-        PlayEffect(BearFXType::BeatFart);
-        break;
+    case EventTypes::Money: PlayEffect(BearFXType::Money); break;
+    case EventTypes::GunShot: PlayEffect(BearFXType::GunShot); break;
+    case EventTypes::Fart: PlayEffect(BearFXType::BeatFart); break;
     case EventTypes::DustMinimal:
-    case EventTypes::DustDance:
-        PlayEffect(BearFXType::DustMinimal);
-        break;
-    case EventTypes::DustSliding:
-        PlayEffect(BearFXType::DustSliding);
-        break;
+    case EventTypes::DustDance: PlayEffect(BearFXType::DustMinimal); break;
+    case EventTypes::DustSliding: PlayEffect(BearFXType::DustSliding); break;
     case EventTypes::Dust:
         PlayEffect(source == AnimationType::AppearSuperhero ? BearFXType::BeatSuperHero : BearFXType::Dust);
         break;
     case EventTypes::DustRun: // once his feet are where this frame puts them
         Scheduler::Instance()->CallMethodWithDelay(this, {this, &BeatingCharacterAnimationCache::PlayRunDust}, 0);
         break;
-    case EventTypes::Joy:
-        PlayNewBitFX();
-        break;
-    default:
-        break;
+    case EventTypes::Joy: PlayNewBitFX(); break;
+    default: break;
     }
 }
 

@@ -1,6 +1,6 @@
-#include "@BeatingCharacterAnimationRecords.h"
+#include "flight/animation/BeatingCharacterAnimationRecords.h"
 
-#include "@SceneObject.h"
+#include "engine/scene/SceneObject.h"
 
 using namespace engine;
 
@@ -11,7 +11,8 @@ void BeatingAnimationSequence::Describe(Fields<BeatingAnimationSequence>& fields
 
 void BeatingCharacterComeInAnimationSettings::Describe(Fields<BeatingCharacterComeInAnimationSettings>& fields) {
     fields.Add("animationType", &BeatingCharacterComeInAnimationSettings::animationType);
-    fields.Add("isAllowedToAppearWithObstacle", &BeatingCharacterComeInAnimationSettings::isAllowedToAppearWithObstacle);
+    fields.Add("isAllowedToAppearWithObstacle",
+               &BeatingCharacterComeInAnimationSettings::isAllowedToAppearWithObstacle);
 }
 
 void VibrationByForceFactor::Describe(Fields<VibrationByForceFactor>& fields) {

@@ -1,11 +1,11 @@
-#include "@CharacterAnimator.h"
+#include "flight/animation/CharacterAnimator.h"
 
-#include "@SoundManager.h"
-#include "@ArrayExtention.h"
-#include "@Fields.h"
-#include "@BeatingCharacterAnimationType.h"
-#include "@FlyingCharacterAnimationType.h"
-#include "@RigCheck.h"
+#include "core/audio/SoundManager.h"
+#include "core/utility/ArrayExtention.h"
+#include "engine/data/Fields.h"
+#include "flight/animation/BeatingCharacterAnimationType.h"
+#include "flight/animation/FlyingCharacterAnimationType.h"
+#include "flight/animation/RigCheck.h"
 
 #include <set>
 

@@ -1,17 +1,17 @@
-#include "@FlyingCharacterAnimationCache.h"
+#include "flight/animation/FlyingCharacterAnimationCache.h"
 
-#include "@SoundManager.h"
-#include "@ParticleSystemKeys.h"
-#include "@ParticleSystemManager.h"
-#include "@Scheduler.h"
-#include "@GameManager.h"
-#include "@ArrayExtention.h"
-#include "@VibrationManager.h"
-#include "@VibrationSettings.h"
-#include "@SceneObject.h"
-#include "@RigCheck.h"
-#include "@FlyingCharacter.h"
-#include "@GUIPopupManager.h"
+#include "core/audio/SoundManager.h"
+#include "core/effects/ParticleSystemKeys.h"
+#include "core/effects/ParticleSystemManager.h"
+#include "core/scheduling/Scheduler.h"
+#include "core/shell/GameManager.h"
+#include "core/utility/ArrayExtention.h"
+#include "core/vibration/VibrationManager.h"
+#include "core/vibration/VibrationSettings.h"
+#include "engine/scene/SceneObject.h"
+#include "flight/animation/RigCheck.h"
+#include "flight/penguin/FlyingCharacter.h"
+#include "ui/popups/GUIPopupManager.h"
 
 using namespace engine;
 
@@ -163,17 +163,12 @@ void FlyingCharacterAnimationCache::PlayFlySound(CollisionAffectType type) const
 
 bool FlyingCharacterAnimationCache::PlayGryfAnimation(CollisionAffectType collisionAffectType) {
     switch (collisionAffectType) {
-    case CollisionAffectType::GryfAfterBit:
-        SetAnimation(AnimationType::CollisionVultureBit, true);
-        return true;
+    case CollisionAffectType::GryfAfterBit: SetAnimation(AnimationType::CollisionVultureBit, true); return true;
     case CollisionAffectType::GryfAfterFlyHard:
         SetAnimation(AnimationType::CollisionVultureStruggle, true);
         return true;
-    case CollisionAffectType::GryfAfterFight:
-        SetAnimation(AnimationType::FightWithVulture, true);
-        return true;
-    default:
-        return false;
+    case CollisionAffectType::GryfAfterFight: SetAnimation(AnimationType::FightWithVulture, true); return true;
+    default: return false;
     }
 }
 
@@ -201,7 +196,8 @@ SlidingSequenceType FlyingCharacterAnimationCache::PlaySlidingAnimation(float sl
     for (const AnimationLoopedContainer& step : slide->sequenceList)
         PlayStep(step.animationType, false, &step == &slide->sequenceList.front());
     AddIdleAnimation();
-    Scheduler::Instance()->CallMethodWithDelay(this, [this] { OnSlidingAnimationEnded.Raise(); }, slidingDuration);
+    Scheduler::Instance()->CallMethodWithDelay(
+        this, [this] { OnSlidingAnimationEnded.Raise(); }, slidingDuration);
     return kind->sequenceType;
 }
 
@@ -230,9 +226,8 @@ void FlyingCharacterAnimationCache::Skeleton_OnEvent(const TrackEntry&, const Cl
     const auto* known =
         FindBy(animationsEventSettings, &FlyingCharacterAnimationEventSettings::animationEventName, event.name);
     if (known && known->animationEventType == FlyingCharacterAnimationEventType::SandSwim)
-        ParticleSystemManager::Instance()->PlaySystemOnce(ParticleSystemKeys::PENGUIN_SAND_SWIM,
-                                                          sandTransform->Position(), {}, sandTransform,
-                                                          TransformMode::World);
+        ParticleSystemManager::Instance()->PlaySystemOnce(
+            ParticleSystemKeys::PENGUIN_SAND_SWIM, sandTransform->Position(), {}, sandTransform, TransformMode::World);
     else if (event.name == dustDanceEventName && DustEffectHandler())
         dustEffectHandler->Play();
 }

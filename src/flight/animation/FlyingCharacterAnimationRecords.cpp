@@ -1,6 +1,6 @@
-#include "@FlyingCharacterAnimationRecords.h"
+#include "flight/animation/FlyingCharacterAnimationRecords.h"
 
-#include "@Fields.h"
+#include "engine/data/Fields.h"
 
 using namespace engine;
 

@@ -1,7 +1,7 @@
-#include "@ResultCharacterAnimationCache.h"
+#include "flight/animation/ResultCharacterAnimationCache.h"
 
-#include "@SceneObject.h"
-#include "@Time.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/time/Time.h"
 
 using namespace engine;
 

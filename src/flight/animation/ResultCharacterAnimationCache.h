@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/math/Curve.h"
-#include "@BaseObstacleAnimationCache.h"
+#include "obstacles/animation/BaseObstacleAnimationCache.h"
 
 ENGINE_ENUM(ResultAnimationType, None = 0, Idle = 1, AppearFromHole = 10);
 ENGINE_ENUM(ResultEventsType, None = 0, Sit = 1);

@@ -1,19 +1,19 @@
-#include "@BeatingCharacter.h"
+#include "flight/bear/BeatingCharacter.h"
 
-#include "@GameManager.h"
-#include "@TransformTweens.h"
-#include "@ArrayExtention.h"
-#include "@ContentCheck.h"
-#include "@BeatingCharacterAnimationCache.h"
-#include "@Skeleton.h"
-#include "@CameraController.h"
-#include "@FlamingoCharacter.h"
-#include "@GolfcartCharacter.h"
-#include "@ContentManager.h"
-#include "@LevelManager.h"
-#include "@LevelState.h"
-#include "@BitManager.h"
-#include "@TutorialManager.h"
+#include "core/shell/GameManager.h"
+#include "core/tweens/TransformTweens.h"
+#include "core/utility/ArrayExtention.h"
+#include "engine/assets/ContentCheck.h"
+#include "engine/skeleton/Skeleton.h"
+#include "flight/animation/BeatingCharacterAnimationCache.h"
+#include "flight/camera/CameraController.h"
+#include "flight/helpers/FlamingoCharacter.h"
+#include "flight/helpers/GolfcartCharacter.h"
+#include "level/ContentManager.h"
+#include "level/LevelManager.h"
+#include "level/LevelState.h"
+#include "progression/bats/BitManager.h"
+#include "progression/tutorial/TutorialManager.h"
 
 using namespace engine;
 
@@ -192,8 +192,7 @@ void BeatingCharacter::SetCurrentState(State state) {
         ResetAdditiveCharacters();
         characterAnimationCache->PlayAppearHitAnimation();
         break;
-    default:
-        break;
+    default: break;
     }
     OnStateChanged.Raise(previous, state);
 }

@@ -1,6 +1,6 @@
-#include "@ShakeSettings.h"
+#include "flight/camera/ShakeSettings.h"
 
-#include "@Fields.h"
+#include "engine/data/Fields.h"
 
 using namespace engine;
 

@@ -1,11 +1,11 @@
-#include "@CustomCollision2D.h"
+#include "flight/collision/CustomCollision2D.h"
 
-#include "@CustomDebug.h"
-#include "@ArrayExtention.h"
-#include "@BaseObjectColliderReporter.h"
-#include "@Collider2D.h"
-#include "@SceneObject.h"
-#include "@ObstacleGeneral.h"
+#include "core/CustomDebug.h"
+#include "core/utility/ArrayExtention.h"
+#include "core/world/BaseObjectColliderReporter.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/scene/SceneObject.h"
+#include "obstacles/ObstacleGeneral.h"
 
 #include <stdexcept>
 

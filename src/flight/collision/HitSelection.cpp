@@ -1,7 +1,7 @@
-#include "@HitSelection.h"
+#include "flight/collision/HitSelection.h"
 
-#include "@BaseObjectColliderReporter.h"
-#include "@ObstacleGeneral.h"
+#include "core/world/BaseObjectColliderReporter.h"
+#include "obstacles/ObstacleGeneral.h"
 
 #include <algorithm>
 

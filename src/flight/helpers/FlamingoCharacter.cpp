@@ -1,9 +1,9 @@
-#include "@FlamingoCharacter.h"
+#include "flight/helpers/FlamingoCharacter.h"
 
-#include "@AudioKeys.h"
-#include "@SoundManager.h"
-#include "@SceneObject.h"
-#include "@RigCheck.h"
+#include "core/audio/AudioKeys.h"
+#include "core/audio/SoundManager.h"
+#include "engine/scene/SceneObject.h"
+#include "flight/animation/RigCheck.h"
 
 using namespace engine;
 

@@ -1,10 +1,10 @@
-#include "@GolfcartCharacter.h"
+#include "flight/helpers/GolfcartCharacter.h"
 
-#include "@ParticleSystemKeys.h"
-#include "@ParticleSystemManager.h"
-#include "@SceneObject.h"
-#include "@EventVibration.h"
-#include "@RigCheck.h"
+#include "core/effects/ParticleSystemKeys.h"
+#include "core/effects/ParticleSystemManager.h"
+#include "engine/scene/SceneObject.h"
+#include "flight/animation/EventVibration.h"
+#include "flight/animation/RigCheck.h"
 
 using namespace engine;
 

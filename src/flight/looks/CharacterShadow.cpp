@@ -1,8 +1,8 @@
-#include "@CharacterShadow.h"
+#include "flight/looks/CharacterShadow.h"
 
-#include "@SceneObject.h"
-#include "@spxSystem.h"
-#include "@spxBaseSprite.h"
+#include "engine/scene/SceneObject.h"
+#include "ui/sizing/spxSystem.h"
+#include "ui/sprites/spxBaseSprite.h"
 
 using namespace engine;
 

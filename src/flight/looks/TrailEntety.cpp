@@ -1,10 +1,10 @@
-#include "@TrailEntety.h"
+#include "flight/looks/TrailEntety.h"
 
-#include "@ParticleSystemManager.h"
-#include "@ParticleSystemPoolHelper.h"
-#include "@SceneObject.h"
-#include "@BitInfo.h"
-#include "@BitManager.h"
+#include "core/effects/ParticleSystemManager.h"
+#include "core/effects/ParticleSystemPoolHelper.h"
+#include "engine/scene/SceneObject.h"
+#include "progression/bats/BitInfo.h"
+#include "progression/bats/BitManager.h"
 
 using namespace engine;
 

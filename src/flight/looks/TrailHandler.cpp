@@ -1,7 +1,7 @@
-#include "@TrailHandler.h"
+#include "flight/looks/TrailHandler.h"
 
-#include "@Fields.h"
-#include "@TrailRenderer.h"
+#include "engine/data/Fields.h"
+#include "engine/render/TrailRenderer.h"
 
 using namespace engine;
 

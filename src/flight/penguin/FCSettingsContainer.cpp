@@ -1,6 +1,7 @@
-#include "@FCSettingsContainer.h"
+#include "flight/penguin/FCSettingsContainer.h"
 
-#include "@Fields.h"
+#include "engine/data/Fields.h"
+#include "engine/math/Scalar.h"
 
 using namespace engine;
 

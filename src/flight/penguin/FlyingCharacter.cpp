@@ -1,17 +1,17 @@
-#include "@FlyingCharacter.h"
+#include "flight/penguin/FlyingCharacter.h"
 
-#include "@ParticleSystemHandler.h"
-#include "@SceneObject.h"
-#include "@Skeleton.h"
-#include "@Clip.h"
-#include "@FlyingCharacterAnimationCache.h"
-#include "@FlyingCharacterBounceComponent.h"
-#include "@LevelManager.h"
-#include "@LevelState.h"
-#include "@CustomTweenerSettings.h"
-#include "@BitManager.h"
-#include "@MissionsManager.h"
-#include "@MissionType.h"
+#include "core/effects/ParticleSystemHandler.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/skeleton/Clip.h"
+#include "engine/skeleton/Skeleton.h"
+#include "flight/animation/FlyingCharacterAnimationCache.h"
+#include "flight/looks/FlyingCharacterBounceComponent.h"
+#include "level/LevelManager.h"
+#include "level/LevelState.h"
+#include "obstacles/capture/CustomTweenerSettings.h"
+#include "progression/bats/BitManager.h"
+#include "progression/missions/MissionType.h"
+#include "progression/missions/MissionsManager.h"
 
 using namespace engine;
 
@@ -79,14 +79,9 @@ void FlyingCharacter::UpdateState(float deltaTime) {
         if (!isDebugRolling)
             PerformRaycast(false);
         break;
-    case State::GryfFlying:
-        PerformRaycast(true);
-        break;
-    case State::TreeSliding:
-        UpdateTreeSliding(deltaTime);
-        break;
-    default:
-        break;
+    case State::GryfFlying: PerformRaycast(true); break;
+    case State::TreeSliding: UpdateTreeSliding(deltaTime); break;
+    default: break;
     }
 }
 
@@ -108,38 +103,23 @@ void FlyingCharacter::ChangeState(State state, bool isForced) {
 
 void FlyingCharacter::EnterState(State previous, State state) {
     switch (state) {
-    case State::Flying:
-        EnterFlying(previous);
-        break;
-    case State::Sliding:
-        InitSlidingSetting();
-        break;
-    case State::Rolling:
-        InitRollingSetting();
-        break;
-    case State::BadStop:
-        EnterBadStop();
-        break;
+    case State::Flying: EnterFlying(previous); break;
+    case State::Sliding: InitSlidingSetting(); break;
+    case State::Rolling: InitRollingSetting(); break;
+    case State::BadStop: EnterBadStop(); break;
     case State::GryfFlying:
         MissionsManager::Instance()->AddMissionProgress(MissionType::UseVulture, 1);
         ResetFlip();
         SetIsShadowVisible(true);
         break;
-    case State::WaitHit:
-        EnterWaitHit();
-        break;
-    case State::Hole:
-        EnterHole(previous);
-        break;
-    case State::Finish:
-        SetIsColliderEnabled(false);
-        break;
+    case State::WaitHit: EnterWaitHit(); break;
+    case State::Hole: EnterHole(previous); break;
+    case State::Finish: SetIsColliderEnabled(false); break;
     case State::FinishInObstacle:
         SetIsShadowVisible(false);
         isDeadInObstacle = true;
         break;
-    default:
-        break;
+    default: break;
     }
 }
 

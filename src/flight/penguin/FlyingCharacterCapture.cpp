@@ -1,23 +1,23 @@
-#include "@FlyingCharacter.h"
+#include "flight/penguin/FlyingCharacter.h"
 
-#include "@Scheduler.h"
-#include "@ArrayExtention.h"
-#include "@VibrationManager.h"
-#include "@VibrationSettings.h"
-#include "@Random.h"
-#include "@SceneObject.h"
-#include "@Skeleton.h"
-#include "@FlyingCharacterAnimationCache.h"
-#include "@CameraController.h"
-#include "@FinishCollideAnimationSettings.h"
-#include "@LevelManager.h"
-#include "@CustomTweenerSettings.h"
-#include "@ObstacleAnimationCollisionSettings.h"
-#include "@TreeObstacle.h"
-#include "@HoleObstacle.h"
-#include "@VenomObstacle.h"
-#include "@StatsManager.h"
-#include "@UpgradeManager.h"
+#include "core/scheduling/Scheduler.h"
+#include "core/utility/ArrayExtention.h"
+#include "core/vibration/VibrationManager.h"
+#include "core/vibration/VibrationSettings.h"
+#include "engine/math/Random.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/skeleton/Skeleton.h"
+#include "flight/animation/FlyingCharacterAnimationCache.h"
+#include "flight/camera/CameraController.h"
+#include "flight/collision/FinishCollideAnimationSettings.h"
+#include "level/LevelManager.h"
+#include "obstacles/capture/CustomTweenerSettings.h"
+#include "obstacles/capture/ObstacleAnimationCollisionSettings.h"
+#include "obstacles/scenery/TreeObstacle.h"
+#include "obstacles/terrain/HoleObstacle.h"
+#include "obstacles/terrain/VenomObstacle.h"
+#include "progression/stats/StatsManager.h"
+#include "progression/upgrades/UpgradeManager.h"
 
 using namespace engine;
 
@@ -146,7 +146,8 @@ void FlyingCharacter::ResumeMotion(const FinishCollideAnimationSettings& record)
     }
     CameraController::Instance()->ShakeCamera(flyingVelocity);
     // Leaving an obstacle's bone, it has kept the bone's scale.
-    Scheduler::Instance()->CallMethodWithDelay(this, [this] { GetTransform()->SetLocalScale(Vector3::One()); }, 0);
+    Scheduler::Instance()->CallMethodWithDelay(
+        this, [this] { GetTransform()->SetLocalScale(Vector3::One()); }, 0);
 }
 
 Vector2 FlyingCharacter::RandomAddOn(const FinishCollideAnimationSettings& record) const {

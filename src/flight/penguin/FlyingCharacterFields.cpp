@@ -1,13 +1,13 @@
-#include "@FlyingCharacter.h"
+#include "flight/penguin/FlyingCharacter.h"
 
-#include "@ContentCheck.h"
-#include "@Collider2D.h"
-#include "@Skeleton.h"
-#include "@Rig.h"
-#include "@SceneObject.h"
-#include "@ParticleSystemHandler.h"
-#include "@FlyingCharacterAnimationCache.h"
-#include "@FlyingCharacterBounceComponent.h"
+#include "core/effects/ParticleSystemHandler.h"
+#include "engine/assets/ContentCheck.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/skeleton/Rig.h"
+#include "engine/skeleton/Skeleton.h"
+#include "flight/animation/FlyingCharacterAnimationCache.h"
+#include "flight/looks/FlyingCharacterBounceComponent.h"
 
 #include <cmath>
 

@@ -1,13 +1,13 @@
-#include "@FlyingCharacter.h"
+#include "flight/penguin/FlyingCharacter.h"
 
-#include "@SceneObject.h"
-#include "@FlyingCharacterAnimationCache.h"
-#include "@CameraController.h"
-#include "@FlyingCharacterBounceComponent.h"
-#include "@FlyingChracterUtility.h"
-#include "@LevelManager.h"
-#include "@GroundObstacle.h"
-#include "@TutorialManager.h"
+#include "engine/scene/SceneObject.h"
+#include "flight/animation/FlyingCharacterAnimationCache.h"
+#include "flight/camera/CameraController.h"
+#include "flight/looks/FlyingCharacterBounceComponent.h"
+#include "flight/penguin/FlyingChracterUtility.h"
+#include "level/LevelManager.h"
+#include "obstacles/terrain/GroundObstacle.h"
+#include "progression/tutorial/TutorialManager.h"
 
 #include <cmath>
 
@@ -15,8 +15,8 @@ using namespace engine;
 
 namespace {
 
-constexpr float BRACING_TIME = 0.2f;            // seconds before a landing
-constexpr std::size_t SHORT_HOP_POINTS = 5;     // a predicted path no longer than this needs no bracing
+constexpr float BRACING_TIME = 0.2f;        // seconds before a landing
+constexpr std::size_t SHORT_HOP_POINTS = 5; // a predicted path no longer than this needs no bracing
 constexpr float MIN_REBOUND_SQUASH = 0.1f;
 constexpr float MAX_DEPTH_UNDER_GROUND = 20;
 

@@ -1,12 +1,12 @@
-#include "@FlyingCharacter.h"
+#include "flight/penguin/FlyingCharacter.h"
 
-#include "@Converter.h"
-#include "@SceneObject.h"
-#include "@FlyingCharacterAnimationCache.h"
-#include "@TutorialGenerationLevel.h"
-#include "@ObstacleGenerator.h"
-#include "@BitManager.h"
-#include "@TutorialManager.h"
+#include "core/Converter.h"
+#include "engine/scene/SceneObject.h"
+#include "flight/animation/FlyingCharacterAnimationCache.h"
+#include "level/definitions/TutorialGenerationLevel.h"
+#include "level/generator/ObstacleGenerator.h"
+#include "progression/bats/BitManager.h"
+#include "progression/tutorial/TutorialManager.h"
 
 #include <cmath>
 
@@ -72,8 +72,8 @@ void FlyingCharacter::UpdateSlidingState(float deltaTime) {
         return;
 
     currentDeathSlidingDuration += deltaTime;
-    const float share =
-        startSlidingSettings.slidingDistanceCurve.Evaluate(Progress(currentDeathSlidingDuration, neededSlidingDuration));
+    const float share = startSlidingSettings.slidingDistanceCurve.Evaluate(
+        Progress(currentDeathSlidingDuration, neededSlidingDuration));
     const Vector3 delta = deathSlidingStartPosition + neededSlidingOffset * share - GetTransform()->Position();
     characterAnimationCache->SetAnimationTimeScale(
         Lerp(rollingTimescale, 1, Progress(currentDeathSlidingDuration, normalizeTimescaleDuration)));

@@ -1,10 +1,10 @@
-#include "@FlyingCharacter.h"
+#include "flight/penguin/FlyingCharacter.h"
 
-#include "@ArrayExtention.h"
-#include "@Physics2D.h"
-#include "@SceneObject.h"
-#include "@HitSelection.h"
-#include "@ObstacleGenerator.h"
+#include "core/utility/ArrayExtention.h"
+#include "engine/physics/Physics2D.h"
+#include "engine/scene/SceneObject.h"
+#include "flight/collision/HitSelection.h"
+#include "level/generator/ObstacleGenerator.h"
 
 #include <array>
 #include <cmath>
@@ -56,10 +56,9 @@ void FlyingCharacter::PerformRaycast(bool collideOnlyWithTriggerObstacles) {
 std::span<const Hit2D> FlyingCharacter::CastCapsule(std::span<Hit2D> buffer) const {
     const Ref<Transform> collider = characterCollider->GetTransform();
     const auto mask = static_cast<Layer>(~static_cast<int>(defaultRaycastLayerMask));
-    return buffer.first(Physics2D::CapsuleCast(collider->TransformPoint(characterCollider->offset).XY(),
-                                               characterCollider->size, characterCollider->direction,
-                                               collider->EulerAngles().z, vectorOffsetPerFrame,
-                                               vectorOffsetPerFrame.Length(), buffer, mask));
+    return buffer.first(Physics2D::CapsuleCast(
+        collider->TransformPoint(characterCollider->offset).XY(), characterCollider->size, characterCollider->direction,
+        collider->EulerAngles().z, vectorOffsetPerFrame, vectorOffsetPerFrame.Length(), buffer, mask));
 }
 
 // Along the stretch of the predicted path that it is on, which gives the same points as the generator's plan.

@@ -1,14 +1,14 @@
-#include "@FlyingCharacter.h"
+#include "flight/penguin/FlyingCharacter.h"
 
-#include "@CustomDebug.h"
-#include "@SoundManager.h"
-#include "@ParticleSystemKeys.h"
-#include "@ParticleSystemManager.h"
-#include "@Scheduler.h"
-#include "@SceneObject.h"
-#include "@Skeleton.h"
-#include "@FlyingCharacterBounceComponent.h"
-#include "@LevelManager.h"
+#include "core/CustomDebug.h"
+#include "core/audio/SoundManager.h"
+#include "core/effects/ParticleSystemKeys.h"
+#include "core/effects/ParticleSystemManager.h"
+#include "core/scheduling/Scheduler.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/skeleton/Skeleton.h"
+#include "flight/looks/FlyingCharacterBounceComponent.h"
+#include "level/LevelManager.h"
 
 using namespace engine;
 
@@ -72,10 +72,9 @@ void FlyingCharacter::SetIsDeathSlidingEffectActive(bool isActive) {
     if (std::exchange(isDeathSlidingEffectActive, isActive) == isActive)
         return;
     if (!deathSlidingEffectHandler)
-        deathSlidingEffectHandler =
-            ParticleSystemManager::Instance()->CreateSystem(ParticleSystemKeys::FLYING_CHARACTER_SLIDE, true,
-                                                            GetTransform()->Position(), {}, GetTransform(),
-                                                            TransformMode::World);
+        deathSlidingEffectHandler = ParticleSystemManager::Instance()->CreateSystem(
+            ParticleSystemKeys::FLYING_CHARACTER_SLIDE, true, GetTransform()->Position(), {}, GetTransform(),
+            TransformMode::World);
     if (!deathSlidingEffectHandler)
         return;
     if (isActive)

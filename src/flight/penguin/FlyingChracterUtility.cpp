@@ -1,6 +1,6 @@
-#include "@FlyingChracterUtility.h"
+#include "flight/penguin/FlyingChracterUtility.h"
 
-#include "@CommonUtility.h"
+#include "core/utility/CommonUtility.h"
 
 #include <algorithm>
 #include <cmath>

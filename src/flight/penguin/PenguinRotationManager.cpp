@@ -1,5 +1,4 @@
-#include "@PenguinRotationManager.h"
-
+#include "flight/penguin/PenguinRotationManager.h"
 
 #include <cmath>
 

@@ -1,7 +1,7 @@
-#include "@ResultFlyingCharacter.h"
+#include "flight/penguin/ResultFlyingCharacter.h"
 
-#include "@SceneObject.h"
-#include "@ResultCharacterAnimationCache.h"
+#include "engine/scene/SceneObject.h"
+#include "flight/animation/ResultCharacterAnimationCache.h"
 
 using namespace engine;
 
