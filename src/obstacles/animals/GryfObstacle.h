@@ -49,7 +49,7 @@ private:
 
     ObstacleAnimationCollisionSettings gryfStartAnimationSettings;
     engine::Ref<GryfObstacleAnimationCache> obstacleAnimationCache;
-    engine::Ref<TweenPosition> positionTweener; // moves the body, which rests at its parent's origin
+    engine::Ref<TweenPosition> positionTweener; // moves the body, a child that rests at this object's origin
     engine::Curve flyDownYCurve;
     engine::Curve flyUpYCurve;
     float gryfSpeed = -1000; // leftwards

@@ -28,3 +28,6 @@ protected:
 private:
     float tweenerDuration;
 };
+
+// The seconds that a distance takes at a speed, whatever their signs, but no more than the limit.
+float TravelTime(float distance, float speed, float limit);
