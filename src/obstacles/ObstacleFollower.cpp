@@ -25,9 +25,8 @@ void ObstacleFollower::Update() {
     if (obstacles.empty())
         return;
 
-    const Ref<CameraController> camera = CameraController::Instance();
-    const float viewLeft = camera->ScreenToWorldPoint(Vector3{}).x;
-    const float viewRight = camera->ScreenToWorldPoint(Vector3{Screen::Size()}).x;
+    const float viewLeft = CameraController::ScreenToWorldPoint(Vector3{}).x;
+    const float viewRight = CameraController::ScreenToWorldPoint(Vector3{Screen::Size()}).x;
     const Vector3 penguinPosition = LevelManager::Instance()->CurrentFlyingCharacterPosition();
 
     // By index: a check raises events, whose listeners may change the list.

@@ -9,7 +9,7 @@
 #include "engine/physics/Collider2D.h"
 #include "engine/scene/SceneObject.h"
 #include "flight/camera/CameraController.h"
-#include "flight/penguin/FinishCollideAnimationSettings.h"
+#include "flight/collision/FinishCollideAnimationSettings.h"
 #include "progression/missions/MissionsManager.h"
 
 #include <algorithm>
@@ -139,15 +139,15 @@ void ObstacleGeneral::SendFinishCollideAnimationEvent(const PreCalculatedCollisi
     const CollisonWithObstacleOutInfo& outcome = precalculatedInfo.OutParams;
 
     FinishCollideAnimationSettings finish;
-    finish.TragetObject = this;
-    finish.CollisionObjectType = part;
-    finish.NeededVelocity = outcome.Velocity;
-    finish.FlyingStateAfterCollision = outcome.PlayerState;
-    finish.ColliderAffectType = colliderAffectType;
-    finish.IsNeedTeleport = isNeedTeleport;
-    finish.IsNeedTeleportImmediatelly = isNeedTeleport;
-    finish.IsAllowAddRandomToSpeed = std::ranges::count(notAddRandomSpeedParts, part) == 0;
-    finish.NeededPosition = outcome.Position;
+    finish.tragetObject = this;
+    finish.collisionObjectType = part;
+    finish.neededVelocity = outcome.Velocity;
+    finish.flyingStateAfterCollision = outcome.PlayerState;
+    finish.colliderAffectType = colliderAffectType;
+    finish.isNeedTeleport = isNeedTeleport;
+    finish.isNeedTeleportImmediatelly = isNeedTeleport;
+    finish.isAllowAddRandomToSpeed = std::ranges::count(notAddRandomSpeedParts, part) == 0;
+    finish.neededPosition = outcome.Position;
     CallLater(0, [finish] { OnFinishCollideAnimation.Raise(finish); });
 }
 

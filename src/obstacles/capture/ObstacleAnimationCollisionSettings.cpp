@@ -2,7 +2,7 @@
 
 #include "engine/scene/SceneObject.h"
 #include "flight/penguin/FlyingCharacterState.h"
-#include "flight/penguin/TrailTypes.h"
+#include "flight/looks/TrailTypes.h"
 #include "obstacles/capture/BaseObstacleTweener.h"
 
 using namespace engine;

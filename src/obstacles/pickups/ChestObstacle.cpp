@@ -32,6 +32,6 @@ ObstacleGeneral::InteractionSettings ChestObstacle::ChangeObstacleState(const Pr
         return {};
 
     obstacleAnimationCache->PlayChestCollisionAnimation();
-    StatsManager::GameStatistics::SetIsGameChestGot(true);
+    StatsManager::GameStats().SetIsGameChestGot(true);
     return {InteractionWithPenguinType::Instant, CollisionAffectType::AfterPositiveObstacle};
 }

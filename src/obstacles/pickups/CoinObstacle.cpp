@@ -3,7 +3,7 @@
 #include "core/effects/ParticleSystemKeys.h"
 #include "core/effects/ParticleSystemManager.h"
 #include "engine/scene/SceneObject.h"
-#include "progression/bits/BitManager.h"
+#include "progression/bats/BitManager.h"
 #include "progression/stats/StatsManager.h"
 
 using namespace engine;
@@ -13,7 +13,7 @@ PreCalculatedCollisionWithObstacle CoinObstacle::RecalculateFlyingVelocity(const
 }
 
 ObstacleGeneral::InteractionSettings CoinObstacle::ChangeObstacleState(const PreCalculatedCollisionWithObstacle&) {
-    StatsManager::CommonStatistics::AddCoins(BitManager::Instance()->GetBoosterMultiplier(BitBoosterType::IngameCoins));
+    StatsManager::CommonStats().AddCoins(BitManager::Instance()->GetBoosterMultiplier(BitBoosterType::IngameCoins));
     ParticleSystemManager::Instance()->PlaySystemOnce(ParticleSystemKeys::COIN_PUFF, GetTransform()->Position(), {}, {}, TransformMode::World);
     SendReturnToPoolEvent();
     return {.colliderDisableDuration = std::nullopt};

@@ -50,7 +50,7 @@ void HoleObstacle::HoleTweener::Tweener(float deltaTime, const CustomTweenerSett
         return;
 
     if (!finalTween || !finalTween->wasCollidedWithOtherBorder) {
-        const float face = currentFlyingCharacter->GetFacePosition(direction).x;
+        const float face = currentFlyingCharacter->GetFacePosition(direction)->Position().x;
         if (face < leftBorder || face > rightBorder)
             StartFinalTween(tweenerSettings, true);
     }
