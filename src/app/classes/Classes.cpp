@@ -4,4 +4,5 @@ void RegisterGameClasses() {
     RegisterFlightClasses();
     RegisterLandscapeClasses();
     RegisterLevelClasses();
+    RegisterObstaclesClasses();
 }

@@ -7,3 +7,4 @@ void RegisterGameClasses();
 void RegisterFlightClasses();
 void RegisterLandscapeClasses();
 void RegisterLevelClasses();
+void RegisterObstaclesClasses();

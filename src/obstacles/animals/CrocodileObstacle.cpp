@@ -31,16 +31,20 @@ void CrocodileObstacle::Validate(ContentCheck& check) const {
     RequireOutPositions(check, parts);
 }
 
-PreCalculatedCollisionWithObstacle CrocodileObstacle::RecalculateFlyingVelocity(const CollisionWithObstacleInfo& collisionInfo) const {
+PreCalculatedCollisionWithObstacle
+CrocodileObstacle::RecalculateFlyingVelocity(const CollisionWithObstacleInfo& collisionInfo) const {
     const bool isTossed = TossOf(collisionInfo.Part()) != CrocodileAnimation::None;
     return Leave(collisionInfo, isTossed ? ReboundOnwards(collisionInfo) : Vector2{});
 }
 
-ObstacleGeneral::InteractionSettings CrocodileObstacle::ChangeObstacleState(const PreCalculatedCollisionWithObstacle& hit) {
+ObstacleGeneral::InteractionSettings
+CrocodileObstacle::ChangeObstacleState(const PreCalculatedCollisionWithObstacle& hit) {
     const CrocodileAnimation toss = TossOf(hit.InParams.Part());
     if (toss == CrocodileAnimation::None)
         return {};
 
     obstacleAnimationCache->PlayCollideAnimation(toss);
-    return {Interaction::Instant, CollisionAffectType::AfterPositiveObstacle, toss == CrocodileAnimation::TrailCollision ? ObstacleCollisionFXType::None : ObstacleCollisionFXType::Horizontal};
+    return {Interaction::Instant, CollisionAffectType::AfterPositiveObstacle,
+            toss == CrocodileAnimation::TrailCollision ? ObstacleCollisionFXType::None
+                                                       : ObstacleCollisionFXType::Horizontal};
 }

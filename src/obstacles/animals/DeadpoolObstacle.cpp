@@ -28,7 +28,8 @@ void DeadpoolObstacle::OnEnable() {
     Listen(obstacleAnimationCache->OnBang, &DeadpoolObstacle::SendReturnToPoolEvent);
 }
 
-PreCalculatedCollisionWithObstacle DeadpoolObstacle::RecalculateFlyingVelocity(const CollisionWithObstacleInfo& collisionInfo) const {
+PreCalculatedCollisionWithObstacle
+DeadpoolObstacle::RecalculateFlyingVelocity(const CollisionWithObstacleInfo& collisionInfo) const {
     switch (collisionInfo.Part()) {
     case ObstacleDeadpoolCharacter: return Leave(collisionInfo, ReboundOnwards(collisionInfo));
     case ObstacleDeadpoolBarrel: return Leave(collisionInfo, ReboundBack(collisionInfo), collisionInfo.PlayerState);
@@ -36,7 +37,8 @@ PreCalculatedCollisionWithObstacle DeadpoolObstacle::RecalculateFlyingVelocity(c
     }
 }
 
-ObstacleGeneral::InteractionSettings DeadpoolObstacle::ChangeObstacleState(const PreCalculatedCollisionWithObstacle& hit) {
+ObstacleGeneral::InteractionSettings
+DeadpoolObstacle::ChangeObstacleState(const PreCalculatedCollisionWithObstacle& hit) {
     switch (hit.InParams.Part()) {
     case ObstacleDeadpoolBarrel:
         obstacleAnimationCache->PlayCollideAnimation(DeadpoolAnimation::BarrelCollision);

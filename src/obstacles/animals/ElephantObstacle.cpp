@@ -18,7 +18,8 @@ void ElephantObstacleAnimationCache::AnimationWasEnded(ElephantAnimation type) {
         SetIdleAnimation();
 }
 
-void ElephantObstacleAnimationCache::AnimationWasSendEvent(ElephantAnimation currentAnimationType, ElephantEvent eventType) {
+void ElephantObstacleAnimationCache::AnimationWasSendEvent(ElephantAnimation currentAnimationType,
+                                                           ElephantEvent eventType) {
     BaseObstacleAnimationCache::AnimationWasSendEvent(currentAnimationType, eventType);
     if (eventType == ElephantEvent::TrunkThrow)
         PlayParticlesOnce(ElephantFx::TrunkThrow);
@@ -44,10 +45,13 @@ void ElephantObstacle::Validate(ContentCheck& check) const {
     RequireOutPositions(check, {ObstacleElephantAssGood});
     check.Require(assToTrunkSpeed.x < 0, "the trunk must throw to the left");
     for (const ElephantSkinType skin : {ElephantSkinType::WithBirds, ElephantSkinType::WithoutBirds})
-        check.Require(skinsInfos.contains(skin) && obstacleAnimation->GetRig()->HasSkin(skinsInfos.at(skin)), "there is no skin for " + EnumName(skin));
+        check.Require(skinsInfos.contains(skin) && obstacleAnimation->GetRig()->HasSkin(skinsInfos.at(skin)),
+                      "there is no skin for " + EnumName(skin));
     for (const ElephantAnimation toss : {ElephantAnimation::GoodAssKick, ElephantAnimation::GoodAssKickSkin})
-        obstacleAnimationCache->RequireRelease(check, toss, ElephantEvent::TrunkThrow, assSettings.ComeDuration(), COLLIDER_PAUSE);
-    obstacleAnimationCache->RequireRelease(check, ElephantAnimation::TrunkKick, ElephantEvent::TrunkKick, 0, COLLIDER_PAUSE);
+        obstacleAnimationCache->RequireRelease(check, toss, ElephantEvent::TrunkThrow, assSettings.ComeDuration(),
+                                               COLLIDER_PAUSE);
+    obstacleAnimationCache->RequireRelease(check, ElephantAnimation::TrunkKick, ElephantEvent::TrunkKick, 0,
+                                           COLLIDER_PAUSE);
 }
 
 void ElephantObstacle::OnEnable() {
@@ -57,19 +61,22 @@ void ElephantObstacle::OnEnable() {
     obstacleAnimation->SetSkin(skinsInfos.at(hasBirds ? ElephantSkinType::WithBirds : ElephantSkinType::WithoutBirds));
 }
 
-PreCalculatedCollisionWithObstacle ElephantObstacle::RecalculateFlyingVelocity(const CollisionWithObstacleInfo& collisionInfo) const {
+PreCalculatedCollisionWithObstacle
+ElephantObstacle::RecalculateFlyingVelocity(const CollisionWithObstacleInfo& collisionInfo) const {
     switch (collisionInfo.Part()) {
     case ObstacleElephantHead:
     case ObstacleElephantBack: return Leave(collisionInfo, ReboundOnwards(collisionInfo));
     case ObstacleElephantAssGood: return Leave(collisionInfo, AssToTrunkSpeed());
     case ObstacleElephantAssBad: return Leave(collisionInfo, ReboundBack(collisionInfo));
     case ObstacleElephantLegs: return Leave(collisionInfo, ReboundBack(collisionInfo), FlyingOrRolling(collisionInfo));
-    case ObstacleElephantTrunk: return Leave(collisionInfo, trunkKickVelocity, FlyingCharacterState::Flying, collisionInfo.Velocity.x > 0);
+    case ObstacleElephantTrunk:
+        return Leave(collisionInfo, trunkKickVelocity, FlyingCharacterState::Flying, collisionInfo.Velocity.x > 0);
     default: return Leave(collisionInfo, {});
     }
 }
 
-ObstacleGeneral::InteractionSettings ElephantObstacle::ChangeObstacleState(const PreCalculatedCollisionWithObstacle& hit) {
+ObstacleGeneral::InteractionSettings
+ElephantObstacle::ChangeObstacleState(const PreCalculatedCollisionWithObstacle& hit) {
     using Animation = ElephantAnimation;
     ElephantObstacleAnimationCache& cache = *obstacleAnimationCache;
     const ObjectType part = hit.InParams.Part();
@@ -79,7 +86,8 @@ ObstacleGeneral::InteractionSettings ElephantObstacle::ChangeObstacleState(const
         cache.PlayCollideAnimation(part == ObstacleElephantHead ? Animation::HeadKick : Animation::BackKick);
         return {Interaction::Instant, CollisionAffectType::AfterPositiveObstacle, ObstacleCollisionFXType::Horizontal};
     case ObstacleElephantAssGood:
-        cache.PlayCollideAnimation(CosmeticRandom().Value() < skinnedAssTrunkWeight ? Animation::GoodAssKickSkin : Animation::GoodAssKick);
+        cache.PlayCollideAnimation(CosmeticRandom().Value() < skinnedAssTrunkWeight ? Animation::GoodAssKickSkin
+                                                                                    : Animation::GoodAssKick);
         AddMissionProgress(MissionType::FlyThroughElephant);
         return {.interactionWithPenguin = Interaction::Prolonged, .startAnimationSettings = &assSettings};
     case ObstacleElephantAssBad:

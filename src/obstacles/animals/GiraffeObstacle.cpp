@@ -29,7 +29,8 @@ GiraffeAnimation GiraffeObstacleAnimationCache::GetAnimationTypeByPenguinPositio
     return GiraffeNeckCollisionSettings::Pick(giraffeNeckCollisionSettings, collisionPosition.y);
 }
 
-void GiraffeObstacleAnimationCache::AnimationWasSendEvent(GiraffeAnimation currentAnimationType, GiraffeEvent eventType) {
+void GiraffeObstacleAnimationCache::AnimationWasSendEvent(GiraffeAnimation currentAnimationType,
+                                                          GiraffeEvent eventType) {
     BaseObstacleAnimationCache::AnimationWasSendEvent(currentAnimationType, eventType);
     if (eventType == GiraffeEvent::ThrowSmolow)
         PlayParticlesOnce(GiraffeFx::ThrowSmolow);
@@ -61,7 +62,8 @@ void GiraffeObstacle::Validate(ContentCheck& check) const {
     const auto requireThrow = [&](GiraffeAnimation type, GiraffeEvent event, float comeDuration) {
         cache.RequireRelease(check, type, event, comeDuration, COLLIDER_PAUSE);
         if (const Clip* clip = cache.AnimationByType(type))
-            ReleaseCheck::RequirePair(check, *clip, cache.EventName(GiraffeEvent::ChangeLayerInObstacle), cache.EventName(GiraffeEvent::ChangeLayerOriginal), COLLIDER_PAUSE);
+            ReleaseCheck::RequirePair(check, *clip, cache.EventName(GiraffeEvent::ChangeLayerInObstacle),
+                                      cache.EventName(GiraffeEvent::ChangeLayerOriginal), COLLIDER_PAUSE);
     };
     requireThrow(GiraffeAnimation::Spittle, GiraffeEvent::ThrowSpittle, penguinSpittleSettings.ComeDuration());
     requireThrow(GiraffeAnimation::Swallow, GiraffeEvent::ThrowSmolow, penguinSmallowSettings.ComeDuration());
@@ -76,7 +78,8 @@ void GiraffeObstacle::OnEnable() {
     ChangeObjectTypeInBodyGroup(BodyGroups::Legs, ObstacleGiraffeLegs);
 }
 
-PreCalculatedCollisionWithObstacle GiraffeObstacle::RecalculateFlyingVelocity(const CollisionWithObstacleInfo& collisionInfo) const {
+PreCalculatedCollisionWithObstacle
+GiraffeObstacle::RecalculateFlyingVelocity(const CollisionWithObstacleInfo& collisionInfo) const {
     const Vector2 velocity = collisionInfo.Velocity;
     switch (collisionInfo.Part()) {
     case ObstacleGiraffeHeadSpittle:
@@ -86,14 +89,16 @@ PreCalculatedCollisionWithObstacle GiraffeObstacle::RecalculateFlyingVelocity(co
     case ObstacleGiraffeLegs: return Leave(collisionInfo, velocity, collisionInfo.PlayerState);
     case ObstacleGiraffeTriggerLegs: {
         const bool isKicked = collisionInfo.PlayerState != FlyingCharacterState::Flying && KickFor(collisionInfo);
-        return Leave(collisionInfo, ConstantVelocityByGeneratedType(ObstacleGiraffeLegs), isKicked ? FlyingCharacterState::Rolling : FlyingCharacterState::Flying, isKicked);
+        return Leave(collisionInfo, ConstantVelocityByGeneratedType(ObstacleGiraffeLegs),
+                     isKicked ? FlyingCharacterState::Rolling : FlyingCharacterState::Flying, isKicked);
     }
     default: return Leave(collisionInfo, {});
     }
 }
 
 // He cannot have struck the side that he is moving towards.
-ObstacleGeneral::CollisionSide GiraffeObstacle::CollisionSideByVelocity(MoveDirection moveDirection, const CustomCollision2D& collision) {
+ObstacleGeneral::CollisionSide GiraffeObstacle::CollisionSideByVelocity(MoveDirection moveDirection,
+                                                                        const CustomCollision2D& collision) {
     const auto sides = CollisionsPositionByPosition(*collision.colliderInfo.collider, collision.point.XY());
     const bool isFarSide = (sides[0] == CollisionSide::Right && moveDirection == MoveDirection::Right) ||
                            (sides[0] == CollisionSide::Left && moveDirection == MoveDirection::Left);
@@ -110,15 +115,18 @@ Vector2 GiraffeObstacle::BodyRebound(const CollisionWithObstacleInfo& hit) const
 }
 
 std::optional<GiraffeAnimation> GiraffeObstacle::KickFor(const CollisionWithObstacleInfo& hit) const {
-    return test->AnimationTypeByPenguinSettings(LevelManager::Instance()->CurrentFlyingCharacterPosition().x, hit.Velocity.x);
+    return test->AnimationTypeByPenguinSettings(LevelManager::Instance()->CurrentFlyingCharacterPosition().x,
+                                                hit.Velocity.x);
 }
 
-ObstacleGeneral::InteractionSettings GiraffeObstacle::ChangeObstacleState(const PreCalculatedCollisionWithObstacle& hit) {
+ObstacleGeneral::InteractionSettings
+GiraffeObstacle::ChangeObstacleState(const PreCalculatedCollisionWithObstacle& hit) {
     GiraffeObstacleAnimationCache& cache = *obstacleAnimationCache;
     switch (hit.InParams.Part()) {
     case ObstacleGiraffeHeadSpittle: return CatchInMouth(hit.InParams);
     case ObstacleGiraffeHeadSwallow:
-        cache.PlayCollideAnimation(CosmeticRandom().Value() < skinedSwallowWeight ? GiraffeAnimation::SwallowSkin : GiraffeAnimation::Swallow);
+        cache.PlayCollideAnimation(CosmeticRandom().Value() < skinedSwallowWeight ? GiraffeAnimation::SwallowSkin
+                                                                                  : GiraffeAnimation::Swallow);
         return {.interactionWithPenguin = Interaction::Prolonged, .startAnimationSettings = &penguinSmallowSettings};
     case ObstacleGiraffeNack:
         cache.PlayCollideAnimation(cache.GetAnimationTypeByPenguinPosition(hit.InParams.Collision.point));
@@ -139,7 +147,8 @@ ObstacleGeneral::InteractionSettings GiraffeObstacle::ChangeObstacleState(const 
 // He goes on to the mouth at the speed that he came with.
 ObstacleGeneral::InteractionSettings GiraffeObstacle::CatchInMouth(const CollisionWithObstacleInfo& hit) {
     const Vector3 way = penguinSpittleSettings.PenguinParentTransform()->Position() - hit.Collision.point;
-    penguinSpittleSettings.SetTweenerAction(BaseObstacleTweener::GetBaseInstance(TravelTime(way.Length(), hit.Velocity.Length(), MAX_CATCH_DURATION)));
+    penguinSpittleSettings.SetTweenerAction(
+        BaseObstacleTweener::GetBaseInstance(TravelTime(way.Length(), hit.Velocity.Length(), MAX_CATCH_DURATION)));
     obstacleAnimationCache->PlayCollideAnimation(GiraffeAnimation::Spittle);
     AddMissionProgress(MissionType::FlyGiraffeMouth);
     return {.interactionWithPenguin = Interaction::Prolonged, .startAnimationSettings = &penguinSpittleSettings};
@@ -151,7 +160,8 @@ ObstacleGeneral::InteractionSettings GiraffeObstacle::Kick(const CollisionWithOb
     AddMissionProgress(MissionType::FlyUnderGiraffe);
     ChangeObjectTypeInBodyGroup(BodyGroups::Legs, ObstacleGiraffeLegsNotAffected);
     ChangeObjectTypeInBodyGroup(BodyGroups::Legs, ObstacleGiraffeLegs, LEGS_REST);
-    return {.interactionWithPenguin = kick ? Interaction::DelayInstant : Interaction::None, .colliderDisableDuration = LEGS_REST};
+    return {.interactionWithPenguin = kick ? Interaction::DelayInstant : Interaction::None,
+            .colliderDisableDuration = LEGS_REST};
 }
 
 void GiraffeObstacle::ObstacleAnimationCache_OnAnimationEvent(GiraffeEvent eventType) {

@@ -14,7 +14,7 @@ using namespace engine;
 
 namespace {
 
-constexpr float HOVER_CLEARANCE = 150;     // above the top of the screen
+constexpr float HOVER_CLEARANCE = 150;      // above the top of the screen
 constexpr float END_LEVEL_CLEARANCE = 1000; // between the end of a carry and the end of the level
 
 CollisionAffectType AffectOf(GryfAnimation carry) {
@@ -33,7 +33,8 @@ class GryfObstacle::GryfTweener : public BaseObstacleTweener {
 public:
     using BaseObstacleTweener::BaseObstacleTweener;
 
-    void Tweener(float deltaTime, const CustomTweenerSettings& tweenerSettings, Action<> customTweenerCallback) override {
+    void Tweener(float deltaTime, const CustomTweenerSettings& tweenerSettings,
+                 Action<> customTweenerCallback) override {
         const Ref<Transform> rotated = tweenerSettings.affectedTransformRotation;
         const Ref<Transform> moved = tweenerSettings.affectedTransformPosition;
         BaseObstacleTweener::Tweener(deltaTime, tweenerSettings, [=] {
@@ -63,13 +64,19 @@ void GryfObstacle::Describe(Fields<GryfObstacle>& fields) {
 void GryfObstacle::Validate(ContentCheck& check) const {
     ObstacleGeneral::Validate(check);
     check.Require(gryfSpeed > 0, "gryfSpeed must be positive, or it carries the penguin backwards");
-    check.Require(gryfStartAnimationSettings.CharacterState() == FlyingCharacterState::GryfFlying, "the penguin must be carried in the state GryfFlying");
+    check.Require(gryfStartAnimationSettings.CharacterState() == FlyingCharacterState::GryfFlying,
+                  "the penguin must be carried in the state GryfFlying");
     const Ref<Collider2D> sky = ColliderByType(ObjectType::Sky);
-    check.Require(sky && !sky->GetTransform()->IsChildOf(positionTweener->GetTransform()), "the Sky collider must stay up when the body dives");
+    check.Require(sky && !sky->GetTransform()->IsChildOf(positionTweener->GetTransform()),
+                  "the Sky collider must stay up when the body dives");
     for (const auto& carry : obstacleAnimationCache->CollisionsList()) {
         const std::string name = EnumName(carry.animationType);
-        check.Require(static_cast<bool>(animationTransformAnchorsContainer->AnchorInfoByGenerateType(carry.animationType)), name + " has no anchor");
-        check.Require(obstacleAnimationCache->ForcedAnimationDuration(carry.animationType) > gryfStartAnimationSettings.ComeDuration(), name + " ends before the penguin is in the talons");
+        check.Require(
+            static_cast<bool>(animationTransformAnchorsContainer->AnchorInfoByGenerateType(carry.animationType)),
+            name + " has no anchor");
+        check.Require(obstacleAnimationCache->ForcedAnimationDuration(carry.animationType) >
+                          gryfStartAnimationSettings.ComeDuration(),
+                      name + " ends before the penguin is in the talons");
     }
 }
 
@@ -79,7 +86,8 @@ bool GryfObstacle::IsTriggerObstacle() const {
 
 void GryfObstacle::Init(ObjectType generateType, LevelType currentLevelType) {
     ObstacleGeneral::Init(generateType, currentLevelType);
-    const float hoverHeight = std::max(CameraController::Instance()->TopNotZoomedPosition() + HOVER_CLEARANCE, minHoverHeight);
+    const float hoverHeight =
+        std::max(CameraController::Instance()->TopNotZoomedPosition() + HOVER_CLEARANCE, minHoverHeight);
     GetTransform()->SetPosition({GetTransform()->Position().x, hoverHeight, 0});
 }
 
@@ -91,10 +99,12 @@ void GryfObstacle::UpdateGryfCharacter(float deltaTime, float penguinPosition) {
 
 bool GryfObstacle::IsAllowToUseGryf() const {
     const float longestCarry = std::abs(obstacleAnimationCache->MaxForcedAanimationDuration() * gryfSpeed);
-    return LevelManager::Instance()->EndLevelPosition().x + END_LEVEL_CLEARANCE < GetTransform()->Position().x - longestCarry;
+    return LevelManager::Instance()->EndLevelPosition().x + END_LEVEL_CLEARANCE <
+           GetTransform()->Position().x - longestCarry;
 }
 
-PreCalculatedCollisionWithObstacle GryfObstacle::RecalculateFlyingVelocity(const CollisionWithObstacleInfo& collisionInfo) const {
+PreCalculatedCollisionWithObstacle
+GryfObstacle::RecalculateFlyingVelocity(const CollisionWithObstacleInfo& collisionInfo) const {
     if (IsTriggerObstacle())
         return PassThrough(collisionInfo);
     const Vector2 velocity = collisionInfo.Part() == ObjectType::Sky ? UpgradedVelocity(gryfBreakVelocity) : Vector2{};
@@ -113,7 +123,8 @@ ObstacleGeneral::InteractionSettings GryfObstacle::ChangeObstacleState(const Pre
 
     ObstacleAnimationCollisionSettings& capture = gryfStartAnimationSettings;
     capture.SetAffectType(AffectOf(carry));
-    capture.SetPenguinParentTransform(animationTransformAnchorsContainer->AnchorInfoByGenerateType(carry)->GetTransform());
+    capture.SetPenguinParentTransform(
+        animationTransformAnchorsContainer->AnchorInfoByGenerateType(carry)->GetTransform());
     capture.SetTweenerAction(std::make_shared<GryfTweener>(capture.ComeDuration()));
     PlayFlyAnimation(carry);
     return {.interactionWithPenguin = InteractionWithPenguinType::Prolonged, .startAnimationSettings = &capture};
@@ -131,7 +142,8 @@ void GryfObstacle::MoveBody(float toY, const Curve& curve, float duration, void 
 
 void GryfObstacle::PlayFlyAnimation(GryfAnimation collideAnimation) {
     obstacleAnimationCache->PlayFlyAnimation(collideAnimation);
-    MoveBody(fallDownPositionY - GetTransform()->Position().y, flyDownYCurve, obstacleAnimationCache->ForcedAnimationDuration(collideAnimation), &GryfObstacle::Break);
+    MoveBody(fallDownPositionY - GetTransform()->Position().y, flyDownYCurve,
+             obstacleAnimationCache->ForcedAnimationDuration(collideAnimation), &GryfObstacle::Break);
 }
 
 void GryfObstacle::Break() {

@@ -28,7 +28,8 @@ void GryfObstacleAnimationCache::Describe(Fields<GryfObstacleAnimationCache>& fi
 void GryfObstacleAnimationCache::Validate(ContentCheck& check) const {
     BaseObstacleAnimationCache::Validate(check);
     for (const CollisionAnimationByWeight& carry : collisionsList)
-        check.Require(ForcedAnimationDuration(carry.animationType) > 0, EnumName(carry.animationType) + " has no duration");
+        check.Require(ForcedAnimationDuration(carry.animationType) > 0,
+                      EnumName(carry.animationType) + " has no duration");
 }
 
 void GryfObstacleAnimationCache::OnEnable() {

@@ -16,12 +16,14 @@ void HippopotamusObstacle::Validate(ContentCheck& check) const {
     RequireFactors(check, {ObstacleHippoHead, ObstacleHippoBody});
 }
 
-PreCalculatedCollisionWithObstacle HippopotamusObstacle::RecalculateFlyingVelocity(const CollisionWithObstacleInfo& collisionInfo) const {
+PreCalculatedCollisionWithObstacle
+HippopotamusObstacle::RecalculateFlyingVelocity(const CollisionWithObstacleInfo& collisionInfo) const {
     const bool isSpringy = collisionInfo.Part() == ObstacleHippoHead || collisionInfo.Part() == ObstacleHippoBody;
     return Leave(collisionInfo, isSpringy ? ReboundOnwards(collisionInfo) : Vector2{});
 }
 
-ObstacleGeneral::InteractionSettings HippopotamusObstacle::ChangeObstacleState(const PreCalculatedCollisionWithObstacle& hit) {
+ObstacleGeneral::InteractionSettings
+HippopotamusObstacle::ChangeObstacleState(const PreCalculatedCollisionWithObstacle& hit) {
     switch (hit.InParams.Part()) {
     case ObstacleHippoHead: obstacleAnimationCache->PlayCollideAnimation(HippopotamusAnimation::HeadCollision); break;
     case ObstacleHippoBody: obstacleAnimationCache->PlayCollideAnimation(HippopotamusAnimation::BodyCollision); break;

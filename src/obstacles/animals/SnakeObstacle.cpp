@@ -16,8 +16,10 @@ void SnakeObstacle::Validate(ContentCheck& check) const {
     RequireConstantVelocities(check, {ObjectType::ObstacleSnake});
 }
 
-PreCalculatedCollisionWithObstacle SnakeObstacle::RecalculateFlyingVelocity(const CollisionWithObstacleInfo& collisionInfo) const {
-    return Leave(collisionInfo, IsConstantVelocity() ? ConstantVelocityByGeneratedType(ObjectType::ObstacleSnake) : ReboundOnwards(collisionInfo));
+PreCalculatedCollisionWithObstacle
+SnakeObstacle::RecalculateFlyingVelocity(const CollisionWithObstacleInfo& collisionInfo) const {
+    return Leave(collisionInfo, IsConstantVelocity() ? ConstantVelocityByGeneratedType(ObjectType::ObstacleSnake)
+                                                     : ReboundOnwards(collisionInfo));
 }
 
 ObstacleGeneral::InteractionSettings SnakeObstacle::ChangeObstacleState(const PreCalculatedCollisionWithObstacle& hit) {

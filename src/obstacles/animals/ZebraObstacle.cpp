@@ -31,7 +31,8 @@ void ZebraObstacle::Validate(ContentCheck& check) const {
     RequireConstantVelocities(check, {ObstacleZebraGoodAss});
     RequireOutPositions(check, {ObstacleZebraGoodAss});
     RequireBodyGroup(check, BodyGroups::Legs);
-    obstacleAnimationCache->RequireRelease(check, ZebraAnimation::AssCollision, ZebraEvent::Spittle, goodAssSettings.ComeDuration(), COLLIDER_PAUSE);
+    obstacleAnimationCache->RequireRelease(check, ZebraAnimation::AssCollision, ZebraEvent::Spittle,
+                                           goodAssSettings.ComeDuration(), COLLIDER_PAUSE);
     for (const ZebraAnimation kick : legsChecker->Kicks())
         obstacleAnimationCache->RequireRelease(check, kick, ZebraEvent::LegsBit, 0, COLLIDER_PAUSE);
 }
@@ -42,7 +43,8 @@ void ZebraObstacle::OnEnable() {
     ChangeObjectTypeInBodyGroup(BodyGroups::Legs, ObstacleZebraLegsIdle);
 }
 
-PreCalculatedCollisionWithObstacle ZebraObstacle::RecalculateFlyingVelocity(const CollisionWithObstacleInfo& collisionInfo) const {
+PreCalculatedCollisionWithObstacle
+ZebraObstacle::RecalculateFlyingVelocity(const CollisionWithObstacleInfo& collisionInfo) const {
     const Vector2 velocity = collisionInfo.Velocity;
     const float speed = std::abs(velocity.x);
     const FlyingCharacterState state = collisionInfo.PlayerState;
@@ -51,9 +53,12 @@ PreCalculatedCollisionWithObstacle ZebraObstacle::RecalculateFlyingVelocity(cons
     case ObstacleZebraBody: return Leave(collisionInfo, Rebound(collisionInfo, {-speed, -velocity.y}));
     case ObstacleZebraGoodAss: return Leave(collisionInfo, ConstantVelocityByGeneratedType(ObstacleZebraGoodAss));
     case ObstacleZebraBadAss: return Leave(collisionInfo, Rebound(collisionInfo, {speed, velocity.y}));
-    case ObstacleZebraLegsIdle: return Leave(collisionInfo, velocity, state == FlyingCharacterState::None ? FlyingCharacterState::Flying : state);
+    case ObstacleZebraLegsIdle:
+        return Leave(collisionInfo, velocity,
+                     state == FlyingCharacterState::None ? FlyingCharacterState::Flying : state);
     case ObstacleZebraLegsTrigger:
-        return Leave(collisionInfo, {-legsHitVelocity, 0}, FlyingCharacterState::Rolling, speed <= minVelocityToStartLegsHit && state != FlyingCharacterState::Flying);
+        return Leave(collisionInfo, {-legsHitVelocity, 0}, FlyingCharacterState::Rolling,
+                     speed <= minVelocityToStartLegsHit && state != FlyingCharacterState::Flying);
     default: return Leave(collisionInfo, {});
     }
 }

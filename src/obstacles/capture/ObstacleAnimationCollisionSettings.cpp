@@ -1,8 +1,8 @@
 #include "obstacles/capture/ObstacleAnimationCollisionSettings.h"
 
 #include "engine/scene/SceneObject.h"
-#include "flight/penguin/FlyingCharacterState.h"
 #include "flight/looks/TrailTypes.h"
+#include "flight/penguin/FlyingCharacterState.h"
 #include "obstacles/capture/BaseObstacleTweener.h"
 
 using namespace engine;

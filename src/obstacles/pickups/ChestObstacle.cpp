@@ -22,9 +22,12 @@ void ChestObstacle::Validate(ContentCheck& check) const {
     RequireConstantVelocities(check, {ObjectType::ObstacleChest});
 }
 
-PreCalculatedCollisionWithObstacle ChestObstacle::RecalculateFlyingVelocity(const CollisionWithObstacleInfo& collisionInfo) const {
-    const Vector2 velocity = IsConstantVelocity() ? ConstantVelocityByGeneratedType(ObjectType::ObstacleChest) : ReboundOnwards(collisionInfo);
-    return CreatePrecalculatedInfo(collisionInfo, velocity, FlyingCharacterState::Flying, true, collisionInfo.Collision.point);
+PreCalculatedCollisionWithObstacle
+ChestObstacle::RecalculateFlyingVelocity(const CollisionWithObstacleInfo& collisionInfo) const {
+    const Vector2 velocity = IsConstantVelocity() ? ConstantVelocityByGeneratedType(ObjectType::ObstacleChest)
+                                                  : ReboundOnwards(collisionInfo);
+    return CreatePrecalculatedInfo(collisionInfo, velocity, FlyingCharacterState::Flying, true,
+                                   collisionInfo.Collision.point);
 }
 
 ObstacleGeneral::InteractionSettings ChestObstacle::ChangeObstacleState(const PreCalculatedCollisionWithObstacle& hit) {

@@ -8,13 +8,15 @@
 
 using namespace engine;
 
-PreCalculatedCollisionWithObstacle CoinObstacle::RecalculateFlyingVelocity(const CollisionWithObstacleInfo& collisionInfo) const {
+PreCalculatedCollisionWithObstacle
+CoinObstacle::RecalculateFlyingVelocity(const CollisionWithObstacleInfo& collisionInfo) const {
     return PassThrough(collisionInfo);
 }
 
 ObstacleGeneral::InteractionSettings CoinObstacle::ChangeObstacleState(const PreCalculatedCollisionWithObstacle&) {
     StatsManager::CommonStats().AddCoins(BitManager::Instance()->GetBoosterMultiplier(BitBoosterType::IngameCoins));
-    ParticleSystemManager::Instance()->PlaySystemOnce(ParticleSystemKeys::COIN_PUFF, GetTransform()->Position(), {}, {}, TransformMode::World);
+    ParticleSystemManager::Instance()->PlaySystemOnce(ParticleSystemKeys::COIN_PUFF, GetTransform()->Position(), {}, {},
+                                                      TransformMode::World);
     SendReturnToPoolEvent();
     return {.colliderDisableDuration = std::nullopt};
 }

@@ -15,7 +15,8 @@ void BushObstacle::Describe(Fields<BushObstacle>& fields) {
     fields.Add("obstacleAnimationCache", &BushObstacle::obstacleAnimationCache).Required();
 }
 
-PreCalculatedCollisionWithObstacle BushObstacle::RecalculateFlyingVelocity(const CollisionWithObstacleInfo& collisionInfo) const {
+PreCalculatedCollisionWithObstacle
+BushObstacle::RecalculateFlyingVelocity(const CollisionWithObstacleInfo& collisionInfo) const {
     return PassThrough(collisionInfo);
 }
 

@@ -29,7 +29,8 @@ void MeerkatObstacle::CheckObstacle(Vector3 penguinPosition) {
         obstacleAnimationCache->PlayInteractionAnimation(isSafe);
 }
 
-PreCalculatedCollisionWithObstacle MeerkatObstacle::RecalculateFlyingVelocity(const CollisionWithObstacleInfo& collisionInfo) const {
+PreCalculatedCollisionWithObstacle
+MeerkatObstacle::RecalculateFlyingVelocity(const CollisionWithObstacleInfo& collisionInfo) const {
     return PassThrough(collisionInfo);
 }
 

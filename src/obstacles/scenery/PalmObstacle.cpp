@@ -27,11 +27,13 @@ void PalmObstacle::Describe(Fields<PalmObstacle>& fields) {
 void PalmObstacle::Validate(ContentCheck& check) const {
     ObstacleGeneral::Validate(check);
     check.Require(constVel.x > 0 && constTopVel.x > 0, "kicks only go left, so the palm must throw to the right");
-    check.Require(static_cast<bool>(ColliderByType(ObjectType::EndLevel)), "the palm needs a collider that ends the level");
+    check.Require(static_cast<bool>(ColliderByType(ObjectType::EndLevel)),
+                  "the palm needs a collider that ends the level");
 }
 
 // Upgrades do not touch these velocities.
-PreCalculatedCollisionWithObstacle PalmObstacle::RecalculateFlyingVelocity(const CollisionWithObstacleInfo& collisionInfo) const {
+PreCalculatedCollisionWithObstacle
+PalmObstacle::RecalculateFlyingVelocity(const CollisionWithObstacleInfo& collisionInfo) const {
     const ObjectType part = collisionInfo.Part();
     Vector2 velocity = part == ObjectType::ObstaclePalmTrunk ? constVel : constTopVel;
     if (LevelManager::Instance()->CurrentLevelType() == LevelType::Fruits)
@@ -44,6 +46,9 @@ ObstacleGeneral::InteractionSettings PalmObstacle::ChangeObstacleState(const Pre
         obstacleAnimationCache->PlayFultureFx();
 
     const Vector3 point = hit.InParams.Collision.point;
-    obstacleAnimationCache->PlayCollideAnimation(hit.InParams.Part() == ObjectType::ObstaclePalmTrunk ? obstacleAnimationCache->GetAnimationTypeByPenguinPosition(point) : PalmTrunkCollisionSettings::Pick(palmTrunkCollisionSettings, point.y));
+    obstacleAnimationCache->PlayCollideAnimation(
+        hit.InParams.Part() == ObjectType::ObstaclePalmTrunk
+            ? obstacleAnimationCache->GetAnimationTypeByPenguinPosition(point)
+            : PalmTrunkCollisionSettings::Pick(palmTrunkCollisionSettings, point.y));
     return {InteractionWithPenguinType::Instant, CollisionAffectType::Neutral, ObstacleCollisionFXType::TreeCollision};
 }

@@ -32,7 +32,8 @@ void TreeObstacle::Validate(ContentCheck& check) const {
     RequireConstantVelocities(check, {ObstacleTreeFoliage});
 }
 
-PreCalculatedCollisionWithObstacle TreeObstacle::RecalculateFlyingVelocity(const CollisionWithObstacleInfo& collisionInfo) const {
+PreCalculatedCollisionWithObstacle
+TreeObstacle::RecalculateFlyingVelocity(const CollisionWithObstacleInfo& collisionInfo) const {
     const Vector2 velocity = collisionInfo.Velocity;
     switch (collisionInfo.Part()) {
     case ObstacleTreeDownTrunk: return Leave(collisionInfo, ReboundBack(collisionInfo), FlyingOrRolling(collisionInfo));
@@ -67,10 +68,12 @@ ObstacleGeneral::InteractionSettings TreeObstacle::ChangeObstacleState(const Pre
     case ObstacleTreeFoliage:
         if (hit.OutParams.PlayerState == FlyingCharacterState::TreeSliding) {
             SlideAcrossCrown(hit);
-            return {Interaction::DelayInstant, CollisionAffectType::AfterPositiveObstacle, ObstacleCollisionFXType::TreeFoligeCollision};
+            return {Interaction::DelayInstant, CollisionAffectType::AfterPositiveObstacle,
+                    ObstacleCollisionFXType::TreeFoligeCollision};
         }
         obstacleAnimationCache->PlayCollideAnimation(TreeAnimation::FoliageCollision);
-        return {Interaction::Instant, CollisionAffectType::AfterPositiveObstacle, ObstacleCollisionFXType::TreeFoligeCollision};
+        return {Interaction::Instant, CollisionAffectType::AfterPositiveObstacle,
+                ObstacleCollisionFXType::TreeFoligeCollision};
     default: return {};
     }
 }

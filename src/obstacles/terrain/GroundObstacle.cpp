@@ -30,7 +30,8 @@ void GroundObstacle::Describe(Fields<GroundObstacle>& fields) {
 
 void GroundObstacle::OnEnable() {
     ObstacleGeneral::OnEnable();
-    Listen(FlyingCharacter::OnFlyingCharacterStateChanged, &GroundObstacle::FlyingCharacter_OnFlyingCharacterStateChanged);
+    Listen(FlyingCharacter::OnFlyingCharacterStateChanged,
+           &GroundObstacle::FlyingCharacter_OnFlyingCharacterStateChanged);
 }
 
 void GroundObstacle::UpdateGround(float playerXposition) {
@@ -38,7 +39,8 @@ void GroundObstacle::UpdateGround(float playerXposition) {
 }
 
 // Upgrades do not touch a bounce.
-PreCalculatedCollisionWithObstacle GroundObstacle::RecalculateFlyingVelocity(const CollisionWithObstacleInfo& collisionInfo) const {
+PreCalculatedCollisionWithObstacle
+GroundObstacle::RecalculateFlyingVelocity(const CollisionWithObstacleInfo& collisionInfo) const {
     const Vector2 landing = collisionInfo.Velocity;
     if (collisionInfo.PlayerState != FlyingCharacterState::Flying || landing.y >= 0)
         return {collisionInfo, {{}, FlyingCharacterState::Flying, false}};
@@ -62,7 +64,8 @@ FlyingCharacterState GroundObstacle::StateAfterGroundCollision(Vector2 inVelocit
     return height > maxHeightToEndFlyingState ? FlyingCharacterState::Flying : FlyingCharacterState::Rolling;
 }
 
-ObstacleGeneral::InteractionSettings GroundObstacle::ChangeObstacleState(const PreCalculatedCollisionWithObstacle& hit) {
+ObstacleGeneral::InteractionSettings
+GroundObstacle::ChangeObstacleState(const PreCalculatedCollisionWithObstacle& hit) {
     if (hit.OutParams.PlayerState == FlyingCharacterState::Flying)
         OnNeedGroundDirt.Raise(hit.InParams.Collision.point.x);
     return {.interactionWithPenguin = InteractionWithPenguinType::Instant,
@@ -72,10 +75,12 @@ ObstacleGeneral::InteractionSettings GroundObstacle::ChangeObstacleState(const P
 }
 
 void GroundObstacle::PlayFXCollision(ObstacleCollisionFXType, Vector3 collisionPosition) {
-    ParticleSystemManager::Instance()->PlaySystemOnce(ParticleSystemKeys::PENGUIN_COLLISION, {collisionPosition.x, 0, 0}, {}, {}, TransformMode::World);
+    ParticleSystemManager::Instance()->PlaySystemOnce(ParticleSystemKeys::PENGUIN_COLLISION,
+                                                      {collisionPosition.x, 0, 0}, {}, {}, TransformMode::World);
 }
 
-void GroundObstacle::FlyingCharacter_OnFlyingCharacterStateChanged(FlyingCharacterState previous, FlyingCharacterState current) {
+void GroundObstacle::FlyingCharacter_OnFlyingCharacterStateChanged(FlyingCharacterState previous,
+                                                                   FlyingCharacterState current) {
     const bool leavesTrack = current == FlyingCharacterState::Sliding || current == FlyingCharacterState::Rolling;
     if (!leavesTrack || previous == current)
         OnStartDrawingDecauls.Raise(false, 0);

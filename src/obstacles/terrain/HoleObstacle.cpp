@@ -43,9 +43,11 @@ void HoleObstacle::OnEnable() {
     }
 }
 
-PreCalculatedCollisionWithObstacle HoleObstacle::RecalculateFlyingVelocity(const CollisionWithObstacleInfo& collisionInfo) const {
+PreCalculatedCollisionWithObstacle
+HoleObstacle::RecalculateFlyingVelocity(const CollisionWithObstacleInfo& collisionInfo) const {
     const bool isHole = collisionInfo.Part() == ObjectType::ObstacleHole;
-    return CreatePrecalculatedInfo(collisionInfo, {}, isHole ? FlyingCharacterState::None : FlyingCharacterState::Flying, true);
+    return CreatePrecalculatedInfo(collisionInfo, {},
+                                   isHole ? FlyingCharacterState::None : FlyingCharacterState::Flying, true);
 }
 
 ObstacleGeneral::InteractionSettings HoleObstacle::ChangeObstacleState(const PreCalculatedCollisionWithObstacle& hit) {
@@ -54,9 +56,11 @@ ObstacleGeneral::InteractionSettings HoleObstacle::ChangeObstacleState(const Pre
         return {};
 
     comeInAnimationSettings.SetTweenerAction(std::make_shared<HoleTweener>(
-        LevelManager::Instance()->CurrentFlyingCharacter(), hit.InParams, rightBorderOfStartComeInTransform->Position().x,
-        leftBorderOfStartComeInTransform->Position().x, comeInSpeedCurve, FALL_GRAVITY, Action<>(this, &HoleObstacle::StartFall)));
-    return {.interactionWithPenguin = InteractionWithPenguinType::Prolonged, .startAnimationSettings = &comeInAnimationSettings};
+        LevelManager::Instance()->CurrentFlyingCharacter(), hit.InParams,
+        rightBorderOfStartComeInTransform->Position().x, leftBorderOfStartComeInTransform->Position().x,
+        comeInSpeedCurve, FALL_GRAVITY, Action<>(this, &HoleObstacle::StartFall)));
+    return {.interactionWithPenguin = InteractionWithPenguinType::Prolonged,
+            .startAnimationSettings = &comeInAnimationSettings};
 }
 
 void HoleObstacle::StartFall() {
@@ -73,6 +77,8 @@ void HoleObstacle::StartFall() {
 
 Ref<ParticleSystemHandler> HoleObstacle::ExploreFxHandler() {
     if (!foliageEffectHandler)
-        foliageEffectHandler = ParticleSystemManager::Instance()->CreateSystem(ParticleSystemKeys::PENGUIN_UNDERGROUND_OUT, false, comeInFXTransform->Position(), {}, comeInFXTransform, TransformMode::World);
+        foliageEffectHandler = ParticleSystemManager::Instance()->CreateSystem(
+            ParticleSystemKeys::PENGUIN_UNDERGROUND_OUT, false, comeInFXTransform->Position(), {}, comeInFXTransform,
+            TransformMode::World);
     return foliageEffectHandler;
 }

@@ -76,7 +76,8 @@ bool HoleObstacle::HoleTweener::TryStartFall(float deltaTime, const CustomTweene
     return true;
 }
 
-void HoleObstacle::HoleTweener::StartFinalTween(const CustomTweenerSettings& settings, bool wasCollidedWithOtherBorder) {
+void HoleObstacle::HoleTweener::StartFinalTween(const CustomTweenerSettings& settings,
+                                                bool wasCollidedWithOtherBorder) {
     const Vector3 position = settings.affectedTransformPosition->Position();
     const Vector3 way = settings.endPosition - position;
     const float distance = std::abs(wasCollidedWithOtherBorder ? way.y : way.x);

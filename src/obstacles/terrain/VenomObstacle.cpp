@@ -44,7 +44,10 @@ void VenomObstacle::Describe(Fields<VenomObstacle>& fields) {
     fields.Add("obstacleAnimationCacheGround", &Self::obstacleAnimationCacheGround).Required();
     fields.Add("sandAnimationParent", &Self::sandAnimationParent).Required();
     fields.Add("endVenomPuddleObject", &Self::endVenomPuddleObject).Required();
-    fields.Add("animationsBeginVenomPuddleOffsetsAnchorsContainer", &Self::animationsBeginVenomPuddleOffsetsAnchorsContainer).Required();
+    fields
+        .Add("animationsBeginVenomPuddleOffsetsAnchorsContainer",
+             &Self::animationsBeginVenomPuddleOffsetsAnchorsContainer)
+        .Required();
     fields.Add("minSpeenInPuddle", &Self::minSpeenInPuddle);
     fields.Add("maxSpeenInPuddle", &Self::maxSpeenInPuddle);
     fields.Add("pinguinReferenceMaxSpeed", &Self::pinguinReferenceMaxSpeed);
@@ -65,7 +68,8 @@ void VenomObstacle::Validate(ContentCheck& check) const {
     RequireOutPositions(check, {ObjectType::ObstacleVenom});
     check.Require(minSpeenInPuddle > 0 && maxSpeenInPuddle > 0, "the speeds in the puddle must be positive");
     check.Require(VenomPuddleDistance() < 0, "the far end must lie to the left");
-    check.Require(BoneTransform() == comeInAnimationSettings.PenguinParentTransform(), "the penguin must dive to the bone");
+    check.Require(BoneTransform() == comeInAnimationSettings.PenguinParentTransform(),
+                  "the penguin must dive to the bone");
 }
 
 void VenomObstacle::Init(ObjectType generateType, LevelType currentLevelType) {
@@ -78,7 +82,8 @@ void VenomObstacle::Init(ObjectType generateType, LevelType currentLevelType) {
 }
 
 Ref<Transform> VenomObstacle::BoneTransform() const {
-    return animationsBeginVenomPuddleOffsetsAnchorsContainer->AnchorInfoByGenerateType(ObjectType::ObstacleVenom)->GetTransform();
+    return animationsBeginVenomPuddleOffsetsAnchorsContainer->AnchorInfoByGenerateType(ObjectType::ObstacleVenom)
+        ->GetTransform();
 }
 
 Vector3 VenomObstacle::VenomPuddleEndPositionInWorldSpace() const {
@@ -93,7 +98,8 @@ float VenomObstacle::Vigour(Vector2 inVelocity) const {
     return InverseLerp(0, pinguinReferenceMaxSpeed, std::abs(inVelocity.x));
 }
 
-PreCalculatedCollisionWithObstacle VenomObstacle::RecalculateFlyingVelocity(const CollisionWithObstacleInfo& collisionInfo) const {
+PreCalculatedCollisionWithObstacle
+VenomObstacle::RecalculateFlyingVelocity(const CollisionWithObstacleInfo& collisionInfo) const {
     if (collisionInfo.Part() != ObjectType::ObstacleVenom)
         return Leave(collisionInfo, {});
     const Vector2 speed = Lerp(minSpeedAfterVenomPuddle, maxSpeedAfterVenomPuddle, Vigour(collisionInfo.Velocity));
@@ -122,10 +128,12 @@ ObstacleGeneral::InteractionSettings VenomObstacle::ChangeObstacleState(const Pr
     comeInAnimationSettings.SetComeDuration(DiveDuration(hit.InParams));
     CallLater(comeInAnimationSettings.ComeDuration(), [this] { isActiveBone = true; });
     obstacleAnimationCacheComePart->PlayCollideAnimation(VenomAnimation::Collision);
-    return {.interactionWithPenguin = InteractionWithPenguinType::Prolonged, .startAnimationSettings = &comeInAnimationSettings};
+    return {.interactionWithPenguin = InteractionWithPenguinType::Prolonged,
+            .startAnimationSettings = &comeInAnimationSettings};
 }
 
-void VenomObstacle::PostCollideIteraction(const PreCalculatedCollisionWithObstacle& hit, const InteractionSettings& settings) {
+void VenomObstacle::PostCollideIteraction(const PreCalculatedCollisionWithObstacle& hit,
+                                          const InteractionSettings& settings) {
     ObstacleGeneral::PostCollideIteraction(hit, settings);
     obstacleAnimationCacheComePart->PlayOnceFx(VenomFx::ComeIn);
     endVenomPuddleObject->SetActive(true);
@@ -139,7 +147,8 @@ void VenomObstacle::Update() {
     if (!SoundManager::Instance()->IsPlaybackActive(venomUnderGuid))
         venomUnderGuid = SoundManager::Instance()->PlaySound(AudioKeys::VENOM_UNDER);
 
-    const float progress = std::abs((BoneTransform()->Position().x - GetTransform()->Position().x) / VenomPuddleDistance());
+    const float progress =
+        std::abs((BoneTransform()->Position().x - GetTransform()->Position().x) / VenomPuddleDistance());
     MoveBone(progress);
     if (progress >= 1)
         Surface();
@@ -154,7 +163,8 @@ void VenomObstacle::MoveBone(float progress) {
 
     const Ref<Transform> bulge = sandAnimationParent->GetTransform();
     TransformExtension::SetGlobalPositionX(bulge, position.x);
-    bulge->SetLocalScale(Vector3::One() * (1 - Clamp01(scaleByDepth.Evaluate(InverseLerp(depth, minDepth, position.y)))));
+    bulge->SetLocalScale(Vector3::One() *
+                         (1 - Clamp01(scaleByDepth.Evaluate(InverseLerp(depth, minDepth, position.y)))));
     SetIsVenomPuddleTrailEffectActive(position.y < TRAIL_DEPTH);
 }
 
