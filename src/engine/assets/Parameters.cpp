@@ -15,8 +15,14 @@ void Substitute(DataNode& node, const DataNode& values) {
             node.FailExpecting("a parameter declared under 'params'");
         return node.Assign(*value);
     }
-    for (DataNode& child : node.Children())
+    for (DataNode& child : node.Children()) {
+        if (child.Key().starts_with('$')) {
+            DataNode key = child.KeyNode();
+            Substitute(key, values);
+            child.SetKey(key.Text());
+        }
         Substitute(child, values);
+    }
 }
 
 void PassOn(DataNode& description, const DataNode& argument) {

@@ -42,6 +42,7 @@ public:
     const DataNode& operator[](std::size_t index) const;
     // What this node is called in its map; as a scalar, to be read as a number or blamed.
     const std::string& Key() const { return key; }
+    void SetKey(std::string newKey) { key = std::move(newKey); }
     DataNode KeyNode() const { return Scalar(key, location); }
 
     // Null when the map has no such key.
