@@ -36,8 +36,7 @@ std::string Game::InstalledContent() {
 }
 
 void Game::Launch() {
-    if (Resources::Exists(LAUNCH_SCENE))
-        Scene::Current().Load(LAUNCH_SCENE);
+    Scene::Current().Load(LAUNCH_SCENE);
 }
 
 void Game::SetInBackground(bool isIn) {

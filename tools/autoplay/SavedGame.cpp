@@ -8,7 +8,7 @@ using namespace engine;
 namespace autoplay {
 
 void SavedGame::Store() const {
-    using Prefs = CustomPlayerPrefs;
+    namespace Prefs = CustomPlayerPrefs;
     for (const char* key : {"was_privacy_popups_shown", "is_history_showed", "is_first_bonus_reward_claimed"})
         Prefs::SetBool(key, true);
     for (const char* key : {"bonus_reward_date", "last_daily_gift_date_key", "last_active_day"})

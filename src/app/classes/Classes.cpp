@@ -2,6 +2,7 @@
 
 void RegisterGameClasses() {
     RegisterFlightClasses();
+    RegisterCoreClasses();
     RegisterLandscapeClasses();
     RegisterLevelClasses();
     RegisterObstaclesClasses();

@@ -5,6 +5,7 @@ void RegisterGameClasses();
 
 // One for each folder of the game, in <Folder>Classes.cpp.
 void RegisterFlightClasses();
+void RegisterCoreClasses();
 void RegisterLandscapeClasses();
 void RegisterLevelClasses();
 void RegisterObstaclesClasses();

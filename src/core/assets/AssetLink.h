@@ -12,8 +12,7 @@ public:
     AssetLink() = default;
     // From a project path, as the identifier map lists them.
     explicit AssetLink(std::string fullPath) : fullPath(std::move(fullPath)) {}
-    // From a path as content writes it.
-    static AssetLink To(std::string_view contentPath);
+    static AssetLink ToResource(std::string_view resourcePath);
 
     static void Describe(engine::Fields<AssetLink>& fields);
     static bool ReadShortForm(const engine::DataNode& node, AssetLink& value);

@@ -7,6 +7,7 @@
 #include "core/utility/ArrayExtention.h"
 #include "engine/assets/ContentCheck.h"
 #include "engine/base/Text.h"
+#include "ui/input/spxUIItem.h"
 
 #include <stdexcept>
 
@@ -60,7 +61,9 @@ void SoundManager::Awake() {
         Listen(controller->OnReleased(), &SoundManager::SoundsSourceController_OnReleased);
 }
 
-void SoundManager::OnEnable() {}
+void SoundManager::OnEnable() {
+    Listen(spxUIItem::OnStaticClick, &SoundManager::SpxUIItem_OnStaticClick);
+}
 
 void SoundManager::AddCategory(const SoundContainerByCategory& container) {
     Category& category = categories.emplace_back(Category{container.category});

@@ -45,6 +45,8 @@ public:
     void RestoreScale();
 
 private:
+    void SetEmitterScales(engine::Vector3 scale);
+
     std::vector<engine::Ref<engine::ParticleEmitter>> particleSystems;
 
     std::optional<engine::Vector3> ownScale;

@@ -2,6 +2,8 @@
 
 #include "core/pools/PoolManager.h"
 #include "engine/scene/SceneObject.h"
+#include "obstacles/ObstacleFollower.h"
+#include "obstacles/ObstacleGeneral.h"
 
 using namespace engine;
 
@@ -10,4 +12,11 @@ Ref<SceneObject> ObjectCreator::CreateObject(Ref<SceneObject> objectTemplate, Re
         object->GetTransform()->SetParent(anchor, false);
         object->GetTransform()->ResetLocal();
     });
+}
+
+Ref<ObstacleGeneral> ObjectCreator::CreateObstacle(Ref<SceneObject> objectTemplate, Ref<Transform> anchor) {
+    const Ref<ObstacleGeneral> obstacle = CreateObject(objectTemplate, anchor)->GetComponent<ObstacleGeneral>();
+    obstacle->Owner()->SetActive(false);
+    ObstacleFollower::Instance()->AddFollowObstacle(obstacle);
+    return obstacle;
 }

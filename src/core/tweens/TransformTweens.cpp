@@ -1,5 +1,8 @@
 #include "core/tweens/TransformTweens.h"
 
+#include "ui/sizing/SizeHelper.h"
+#include "ui/sizing/spxSystem.h"
+
 using namespace engine;
 
 namespace Norvastel::Legacy::Tweens {
@@ -82,7 +85,9 @@ void TweenPosition::Awake() {
 }
 
 Vector3 TweenPosition::ToScreenUnits(Vector3 position) const {
-    return {position.XY() * 2, position.z};
+    if (needRecalculatePositions)
+        return SizeHelper::RecalculatePosition(position, SizeFactor::TwoFactor, RoundFloatEnum::DontRoundFloat);
+    return {position.XY() * spxSystem::RetinaFactor(), position.z};
 }
 
 void TweenPosition::TweenUpdateRuntime(float factor, bool) {

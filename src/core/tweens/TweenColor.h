@@ -67,16 +67,20 @@ public:
     engine::Color endColor;
 
 protected:
-    void Awake() override;
+    void Start() override;
     void TweenUpdateRuntime(float factor, bool isFinished) override;
 
 private:
     struct Access;
 
+    template <class Holder>
+    bool FindHolder();
+
     engine::Ref<engine::SceneObject> target;
 
     engine::Ref<engine::Component> holder;
     const Access* access = nullptr; // how to read and write the holder's colour
+    bool needHandleMeshRenderer = false;
 };
 
 } // namespace Norvastel::Legacy::Tweens

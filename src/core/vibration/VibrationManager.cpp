@@ -4,6 +4,8 @@
 #include "core/scheduling/Scheduler.h"
 #include "core/vibration/VibrationSettings.h"
 #include "engine/time/Time.h"
+#include "platform/device/NxVibrationManager.h"
+#include "ui/input/spxUIItem.h"
 
 using namespace engine;
 
@@ -11,7 +13,9 @@ namespace {
 constexpr const char* IS_VIBRATION_AVAILABLE_KEY = "is_vibration_available";
 }
 
-void VibrationManager::OnEnable() {}
+void VibrationManager::OnEnable() {
+    Listen(spxUIItem::OnStaticClick, &VibrationManager::SpxUIItem_OnStaticClick);
+}
 
 bool VibrationManager::IsVibrationAvailable() const {
     return CustomPlayerPrefs::GetBool(IS_VIBRATION_AVAILABLE_KEY, true);
@@ -22,8 +26,8 @@ void VibrationManager::SetIsVibrationAvailable(bool isAvailable) {
 }
 
 void VibrationManager::TryPlayVibration(VibrationType type) const {
-    if (type == VibrationType::None || !isVibrationEnabled || !IsVibrationAvailable())
-        return;
+    if (type != VibrationType::None && isVibrationEnabled && IsVibrationAvailable())
+        NxVibrationManager::PlayVibration(type);
 }
 
 void VibrationManager::PlayVibration(VibrationType type, float time, float delay) {

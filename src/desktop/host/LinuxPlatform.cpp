@@ -5,9 +5,23 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include <fstream>
+#include <sys/utsname.h>
 #include <thread>
 
 namespace desktop {
+
+engine::Machine LinuxPlatform::GetMachine() const {
+    constexpr int USUAL_KHZ = 2'000'000; // a virtual machine does not tell
+    int khz = 0;
+    std::ifstream("/sys/devices/system/cpu/cpu0/cpufreq/cpuinfo_max_freq") >> khz;
+    utsname system{};
+    uname(&system);
+    return {.systemVersion = system.release,
+            .processorCount = static_cast<int>(sysconf(_SC_NPROCESSORS_ONLN)),
+            .processorMhz = (khz > 0 ? khz : USUAL_KHZ) / 1000,
+            .memoryMb = static_cast<int>(sysconf(_SC_PHYS_PAGES) * sysconf(_SC_PAGESIZE) >> 20)};
+}
 
 std::string LinuxPlatform::Locale() const {
     for (const char* variable : {"LC_ALL", "LC_MESSAGES", "LANG"}) {

@@ -12,6 +12,7 @@ public:
     // The built-in services are always within reach, and a request to a real server fails by itself when it is not.
     engine::Reachability NetworkReachability() const override { return engine::Reachability::LocalNetwork; }
     std::string Locale() const override;
+    engine::Machine GetMachine() const override;
     bool OpenUrl(const std::string& url) override;
 
 private:

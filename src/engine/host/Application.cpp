@@ -77,6 +77,10 @@ std::string Application::DeviceIdentifier() {
     return data.Get<std::string>(DEVICE_IDENTIFIER_KEY);
 }
 
+Machine Application::GetMachine() {
+    return CurrentPlatform().GetMachine();
+}
+
 std::string Application::Locale() {
     return CurrentPlatform().Locale();
 }

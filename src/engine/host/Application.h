@@ -10,6 +10,13 @@ namespace engine {
 
 enum class Reachability { NotReachable, MobileNetwork, LocalNetwork };
 
+struct Machine {
+    std::string systemVersion;
+    int processorCount = 0;
+    int processorMhz = 0;
+    int memoryMb = 0;
+};
+
 // The running program and the machine under it.
 class Application {
 public:
@@ -36,6 +43,7 @@ public:
     static std::string DeviceIdentifier();
     // As in "en_GB"; empty when unknown.
     static std::string Locale();
+    static Machine GetMachine();
 };
 
 } // namespace engine

@@ -11,6 +11,7 @@ public:
 
     virtual Reachability NetworkReachability() const = 0;
     virtual std::string Locale() const = 0;
+    virtual Machine GetMachine() const = 0;
     // Is given only http and https addresses.
     virtual bool OpenUrl(const std::string& url) = 0;
 
@@ -32,10 +33,12 @@ class HeadlessPlatform final : public Platform {
 public:
     Reachability NetworkReachability() const override { return reachability; }
     std::string Locale() const override { return locale; }
+    Machine GetMachine() const override { return machine; }
     bool OpenUrl(const std::string& url) override;
 
     Reachability reachability = Reachability::LocalNetwork;
     std::string locale = "en_US";
+    Machine machine{"6.1", 8, 2400, 8000};
     std::vector<std::string> openedUrls;
 };
 

@@ -19,6 +19,7 @@ WorldLocal<std::vector<Ref<Camera>>> enabledCameras;
 void Camera::Describe(Fields<Camera>& fields) {
     fields.Add("zoom", &Camera::zoom);
     fields.Add("anchor", &Camera::anchor);
+    fields.Add("viewport", &Camera::viewport);
     fields.Add("depth", &Camera::depth);
     fields.Add("cullingMask", &Camera::cullingMask);
     fields.Add("clearsColor", &Camera::clearsColor);
@@ -53,13 +54,13 @@ void Camera::SetOrthographicSize(float halfHeight) {
 }
 
 Vector3 Camera::ScreenToWorldPoint(Vector3 screen) const {
-    const Vector3 seen((screen.XY() - anchor * Screen::Size()) / PixelsPerUnit(screen.z), screen.z);
+    const Vector3 seen((screen.XY() - ScreenAnchor() * Screen::Size()) / PixelsPerUnit(screen.z), screen.z);
     return GetTransform()->Position() + GetTransform()->Rotation() * seen;
 }
 
 Vector3 Camera::WorldToScreenPoint(Vector3 world) const {
     const Vector3 seen = GetTransform()->Rotation().Inverse() * (world - GetTransform()->Position());
-    return {seen.XY() * PixelsPerUnit(seen.z) + anchor * Screen::Size(), seen.z};
+    return {seen.XY() * PixelsPerUnit(seen.z) + ScreenAnchor() * Screen::Size(), seen.z};
 }
 
 Ray Camera::ScreenPointToRay(Vector2 screen) const {
@@ -72,7 +73,7 @@ Projection Camera::GetProjection() const {
     Projection projection{.eye = GetTransform()->Position(),
                           .toView = Matrix::Compose({}, GetTransform()->Rotation().Inverse(), Vector3::One()),
                           .scale = {2 * pixels / Screen::Size().x, 2 * pixels / Screen::Size().y},
-                          .shift = anchor * 2 - Vector2::One(),
+                          .shift = ScreenAnchor() * 2 - Vector2::One(),
                           .isPerspective = !isOrthographic};
     if (isOrthographic) {
         projection.depthScale = 2 / (farClip - nearClip);
@@ -95,10 +96,10 @@ void Camera::OnDisable() {
 
 float Camera::PixelsPerUnit(float distance) const {
     if (isOrthographic)
-        return zoom;
+        return zoom * viewport.height;
     const float halfHeight =
         std::tan(fieldOfView / 2 * DEGREES_TO_RADIANS) * std::max(distance, MIN_PERSPECTIVE_DISTANCE);
-    return zoom * Screen::Size().y / 2 / halfHeight;
+    return zoom * viewport.height * Screen::Size().y / 2 / halfHeight;
 }
 
 } // namespace engine

@@ -10,6 +10,8 @@ namespace engine {
 // Looks along +z from the middle of the screen. At zoom 1 a unit is a pixel of the virtual screen.
 class Camera : public Component {
 public:
+    static constexpr Rect WHOLE_SCREEN{0, 0, 1, 1};
+
     static void Describe(Fields<Camera>& fields);
 
     // The enabled cameras, the first drawn first.
@@ -30,6 +32,8 @@ public:
     float zoom = 1;
     // The point of the screen, in shares of its size, that the camera's position is drawn at.
     Vector2 anchor{0.5f, 0.5f};
+    // The part of the screen that it draws in, in shares of its size. The view is scaled by the part's height.
+    Rect viewport = WHOLE_SCREEN;
     int depth = 0; // lower is drawn first
     Layer cullingMask = Layer::All;
     bool clearsColor = false;
@@ -45,6 +49,7 @@ protected:
 
 private:
     float PixelsPerUnit(float distance) const;
+    Vector2 ScreenAnchor() const { return viewport.Min() + anchor * viewport.Size(); }
 };
 
 } // namespace engine

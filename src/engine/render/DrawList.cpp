@@ -1,5 +1,7 @@
 #include "engine/render/DrawList.h"
 
+#include <utility>
+
 namespace engine {
 namespace {
 
@@ -38,6 +40,20 @@ void DrawList::BeginView(const Projection& view) {
     isMasked = false;
 }
 
+void DrawList::ConfineView(const Rect& area) {
+    Material mask;
+    mask.blend = Blend::DepthMask;
+    Mesh surround;
+    for (const Rect& side : {Rect{0, 0, area.x, 1}, Rect{area.Max().x, 0, 1 - area.Max().x, 1}, Rect{0, 0, 1, area.y},
+                             Rect{0, area.Max().y, 1, 1 - area.Max().y}})
+        surround.AddQuad(side, {}, {});
+    Projection nearest = Projection::ForPixels(Vector2::One());
+    nearest.depthShift = -1;
+    const Projection view = std::exchange(projection, nearest);
+    AddMesh(mask, surround, {});
+    projection = view;
+}
+
 void DrawList::Fill(Color color) {
     vertices.clear();
     indices.clear();
@@ -54,7 +70,8 @@ void DrawList::Append(const Material& material, std::size_t count, VertexAt vert
     Batch& batch = BatchFor(material, count);
     const std::size_t firstVertex = vertices.size();
 
-    Color32 tint = Color32::From(material.color.Premultiplied());
+    const Color light = material.isLit ? Material::AmbientLight().WithAlpha(1) : Color::White();
+    Color32 tint = Color32::From((material.color * light).Premultiplied());
     if (material.blend == Blend::Additive)
         tint.a = 0;
     const bool isTinted = tint != Color32{};

@@ -53,6 +53,8 @@ public:
     void Clear();
     // What follows is seen through this projection, and no earlier mask hides it.
     void BeginView(const Projection& view);
+    // Hides the rest of this view outside an area, given in shares of the screen.
+    void ConfineView(const Rect& area);
     // Paints the whole screen, and so drops everything so far.
     void Fill(Color color);
 

@@ -64,6 +64,8 @@ void FrameBuilder::DrawView(const Camera& camera) {
     if (camera.clearsColor)
         list.Fill(camera.backgroundColor);
     list.BeginView(projection);
+    if (camera.viewport != Camera::WHOLE_SCREEN)
+        list.ConfineView(camera.viewport);
     DrawGroup(NO_GROUP);
 }
 

@@ -1,5 +1,7 @@
 #include "engine/render/Material.h"
 
+#include "engine/base/WorldLocal.h"
+
 namespace engine {
 
 void Material::Describe(Fields<Material>& fields) {
@@ -7,8 +9,14 @@ void Material::Describe(Fields<Material>& fields) {
     fields.Add("secondTexture", &Material::secondTexture);
     fields.Add("blend", &Material::blend);
     fields.Add("color", &Material::color);
+    fields.Add("isLit", &Material::isLit);
     fields.Add("textureOffset", &Material::textureOffset);
     fields.Add("textureScale", &Material::textureScale);
+}
+
+Color& Material::AmbientLight() {
+    static WorldLocal<Color> light;
+    return *light;
 }
 
 Ref<Material> Material::Clone() const {

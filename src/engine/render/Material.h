@@ -15,6 +15,9 @@ class Material : public Resource {
 public:
     static void Describe(Fields<Material>& fields);
 
+    // The world's one light; white to begin with.
+    static Color& AmbientLight();
+
     // A copy to change without touching the others who share this one.
     Ref<Material> Clone() const;
 
@@ -22,6 +25,7 @@ public:
     Ref<Texture> secondTexture; // sampled with the mesh's second coordinates
     Blend blend = Blend::Straight;
     Color color;
+    bool isLit = false; // tinted by the ambient light
     Vector2 textureOffset;
     Vector2 textureScale = Vector2::One();
 };

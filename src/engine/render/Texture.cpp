@@ -38,8 +38,9 @@ void Unpremultiply(Image& image) {
 
 } // namespace
 
-Ref<Texture> Texture::Create(Image image) {
+Ref<Texture> Texture::Create(Image image, bool isPremultiplied) {
     const Ref<Texture> texture = Resources::Create<Texture>();
+    texture->isPremultiplied = isPremultiplied;
     texture->SetPixels(std::move(image));
     return texture;
 }

@@ -32,9 +32,8 @@ class Texture : public Resource {
 public:
     enum class Wrap { Clamp, Repeat };
 
-    // The alpha of these two is not premultiplied.
-    static Ref<Texture> Create(Image image);
-    // None when the bytes do not begin as a PNG.
+    static Ref<Texture> Create(Image image, bool isPremultiplied = false);
+    // Not premultiplied. None when the bytes do not begin as a PNG.
     static Ref<Texture> CreateFromPng(std::string bytes);
     // A baked page of an atlas or a font, which is premultiplied already.
     static Ref<Resource> LoadBaked(const std::string& file);

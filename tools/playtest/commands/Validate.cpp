@@ -1,4 +1,4 @@
-#include "core/effects/ParticleSystemKeys.h"
+#include "core/shell/ContentNames.h"
 #include "engine/assets/ContentCheck.h"
 #include "playtest/commands/Commands.h"
 
@@ -6,12 +6,6 @@ using namespace engine;
 
 namespace playtest {
 namespace {
-
-// The code names content too, and no data field vouches for those names.
-void CheckNamesInCode(ContentCheck& check) {
-    for (const char* name : ParticleSystemKeys::All())
-        check.RequireName("effects", name);
-}
 
 class ValidateCommand final : public Command {
     void Declare(Arguments& arguments) override {
@@ -21,13 +15,14 @@ class ValidateCommand final : public Command {
     void Run(Report& report) override {
         const Stage stage;
         ContentCheck check;
+        ContentNames::SetNameTests(check);
+        if (prefix.empty())
+            ContentNames::RequireKeysOfCode(check);
         const std::vector<std::string> paths = Resources::List(prefix);
         if (paths.empty())
             LogError("No resource's path starts with '" + prefix + "'");
         for (const std::string& path : paths)
             check.CheckResource(path);
-        if (prefix.empty())
-            CheckNamesInCode(check);
         for (const std::string& error : check.Errors())
             LogError(error);
         report.Add("resources", paths.size());

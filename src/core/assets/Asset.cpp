@@ -1,0 +1,137 @@
+#include "core/assets/Asset.h"
+
+#include "core/CustomDebug.h"
+#include "core/assets/AsyncOperationExtension.h"
+#include "core/assets/PathUtils.h"
+#include "core/utility/ArrayExtention.h"
+#include "engine/assets/Resources.h"
+#include "engine/net/Http.h"
+#include "engine/scene/SceneObject.h"
+
+#include <stdexcept>
+
+using namespace engine;
+
+namespace {
+
+std::optional<std::string_view> After(std::string_view path, std::string_view folder) {
+    const std::size_t found = path.find(folder);
+    return found == path.npos ? std::nullopt : std::optional(path.substr(found + folder.size()));
+}
+
+Ref<SceneObject> InstanceOf(Ref<Object> asset) {
+    const Ref<SceneObject> objectTemplate = asset.As<SceneObject>();
+    return objectTemplate ? Instantiate(objectTemplate) : nullptr;
+}
+
+AssetStreaming::Request Succeeded(const UrlLoader& request) {
+    if (request.IsDone() && request.Error().empty())
+        return std::make_shared<UrlLoader>(request);
+    CustomDebug::Log("AssetLink Error WWW :: " + (request.IsDone() ? request.Error() : "it cannot be waited for"));
+    return nullptr;
+}
+
+} // namespace
+
+AssetResource::AssetResource(std::string path)
+    : fullPath(std::move(path)), loadedAsset(std::make_shared<Ref<Object>>()) {
+    const std::optional<std::string_view> inside = After(fullPath, PathUtils::RESOURCE_FOLDER);
+    resourcePath = inside ? PathUtils::RemovePathExtention(*inside) : fullPath;
+}
+
+bool AssetResource::IsLoaded() const {
+    return static_cast<bool>(*loadedAsset);
+}
+
+void AssetResource::Load() {
+    if (!IsLoaded() && !resourcePath.empty())
+        *loadedAsset = Resources::Load<Object>(resourcePath);
+}
+
+void AssetResource::LoadAsync(Action<> callback) {
+    if (IsLoaded() || resourcePath.empty()) {
+        callback();
+        return;
+    }
+    Resources::LoadAsync(resourcePath, [loaded = loadedAsset, callback](Ref<Object> asset) {
+        *loaded = asset;
+        callback();
+    });
+}
+
+void AssetResource::Unload() {
+    *loadedAsset = nullptr;
+}
+
+Ref<Object> AssetResource::GetAsset() {
+    Load();
+    return *loadedAsset;
+}
+
+Ref<SceneObject> AssetResource::GetInstance() {
+    return InstanceOf(GetAsset());
+}
+
+void AssetResource::GetAssetAsync(Action<Ref<Object>> callback) {
+    LoadAsync([loaded = loadedAsset, callback] { callback(*loaded); });
+}
+
+void AssetResource::GetInstanceAsync(Action<Ref<SceneObject>> callback) {
+    LoadAsync({callback.Owner(), [loaded = loadedAsset, callback] { callback(InstanceOf(*loaded)); }});
+}
+
+AssetStreaming::AssetStreaming(std::string path) : fullPath(std::move(path)), loadedWWW(std::make_shared<Request>()) {
+    const std::optional<std::string_view> inside = After(fullPath, PathUtils::STREAMING_ASSETS_FOLDER);
+    const bool isProjectPath = inside && !fullPath.starts_with('/') && fullPath.find("://") == fullPath.npos;
+    streamingAssetPath = isProjectPath ? PathUtils::GetStreamingAssetsFile(*inside) : fullPath;
+}
+
+std::string AssetStreaming::CachedWWWStreamingAssetPath() const {
+    if (streamingAssetPath.empty() || IsWebUrl(streamingAssetPath))
+        return streamingAssetPath;
+    return PathUtils::AppendWWWJARPrefix(PathUtils::AppendWWWFilePrefix(streamingAssetPath));
+}
+
+bool AssetStreaming::IsLoaded() const {
+    return *loadedWWW != nullptr;
+}
+
+void AssetStreaming::Load() {
+    if (!IsLoaded() && !streamingAssetPath.empty())
+        *loadedWWW = Succeeded(UrlLoader(CachedWWWStreamingAssetPath()));
+}
+
+void AssetStreaming::LoadAsync(Action<> callback) {
+    if (IsLoaded() || streamingAssetPath.empty()) {
+        callback();
+        return;
+    }
+    const UrlLoader request(CachedWWWStreamingAssetPath());
+    AsyncOperationExtension::StartRoutine(request, [loaded = loadedWWW, request, callback] {
+        *loaded = Succeeded(request);
+        callback();
+    });
+}
+
+void AssetStreaming::Unload() {
+    loadedWWW->reset();
+}
+
+AssetStreaming::Request AssetStreaming::GetWWW() {
+    Load();
+    return *loadedWWW;
+}
+
+void AssetStreaming::GetWWWAsync(Action<Request> callback) {
+    LoadAsync([loaded = loadedWWW, callback] { callback(*loaded); });
+}
+
+AssetQueue::AssetQueue(int capacity) {
+    if (capacity < 0)
+        throw std::invalid_argument("capacity");
+    queue.reserve(capacity);
+}
+
+std::shared_ptr<Asset> AssetQueue::Dequeue() {
+    return IsReady() ? ListQueueExtension::Dequeue(queue) : nullptr;
+}
