@@ -3,6 +3,7 @@
 void RegisterGameClasses() {
     RegisterFlightClasses();
     RegisterCoreClasses();
+    RegisterHomeClasses();
     RegisterLandscapeClasses();
     RegisterLevelClasses();
     RegisterObstaclesClasses();

@@ -6,6 +6,7 @@ void RegisterGameClasses();
 // One for each folder of the game, in <Folder>Classes.cpp.
 void RegisterFlightClasses();
 void RegisterCoreClasses();
+void RegisterHomeClasses();
 void RegisterLandscapeClasses();
 void RegisterLevelClasses();
 void RegisterObstaclesClasses();
