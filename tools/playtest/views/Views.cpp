@@ -5,6 +5,7 @@ namespace {
 
 constexpr std::vector<View> (*FOLDERS[])() = {
     &EngineViews,
+    &FlightViews,
 };
 
 } // namespace
