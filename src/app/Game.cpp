@@ -28,11 +28,11 @@ Game::Game(WorldSettings settings, Devices devices) : world(WithContent(std::mov
 }
 
 std::string Game::InstalledContent() {
-    const std::filesystem::path folder =
-        std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path() / "content";
-    if (!std::filesystem::exists(folder / "StreamingAssets/guids"))
-        throw std::runtime_error("the game's content is missing from " + folder.string() + "; ./play builds it");
-    return folder;
+    const std::filesystem::path prefix = std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path();
+    for (const char* place : {"content", "share/flightless"}) // in the build folder, or installed
+        if (std::filesystem::exists(prefix / place / "StreamingAssets/guids"))
+            return prefix / place;
+    throw std::runtime_error("the game's content is missing from " + prefix.string() + "; ./play builds it");
 }
 
 void Game::Launch() {
