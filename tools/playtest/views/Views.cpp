@@ -6,6 +6,7 @@ namespace {
 constexpr std::vector<View> (*FOLDERS[])() = {
     &EngineViews,
     &FlightViews,
+    &LevelViews,
 };
 
 } // namespace

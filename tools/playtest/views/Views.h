@@ -19,5 +19,6 @@ std::vector<View> AllViews();
 // One for each folder of the game, in <Folder>Views.cpp.
 std::vector<View> EngineViews();
 std::vector<View> FlightViews();
+std::vector<View> LevelViews();
 
 } // namespace playtest
