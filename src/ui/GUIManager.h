@@ -30,7 +30,7 @@ protected:
     void Update() override;
 
 private:
-    void Input(engine::Ref<engine::Component> sender, bool isEnabled);
+    void ApplyLock();
     void CustomGUI_OnDebugGUI();
 
     engine::Ref<engine::Camera> guiCamera;

@@ -33,14 +33,23 @@ public:
     // Takes over the fields of a base class, at this place in the order.
     template <class Parent>
     void Base() {
-        const std::ptrdiff_t parentOffset = OffsetOf<char>(std::bit_cast<char Parent::*>(std::ptrdiff_t{0}));
-        for (Field field : TypeOf<Parent>().AllFields()) {
-            field.offset += parentOffset;
+        Adopt(TypeOf<Parent>(), OffsetOf<char>(std::bit_cast<char Parent::*>(std::ptrdiff_t{0})));
+    }
+
+    // Takes over the fields of a member record, so that content writes them without the member's name.
+    template <class Record>
+    void Inline(Record T::*member) {
+        Adopt(TypeOf<Record>(), OffsetOf<Record>(member));
+    }
+
+private:
+    void Adopt(const RecordType& record, std::ptrdiff_t offset) {
+        for (Field field : record.AllFields()) {
+            field.offset += offset;
             fields.push_back(field);
         }
     }
 
-private:
     // On our ABI a pointer to a data member is its offset. Storing that spares each field a function of its own.
     template <class Value>
     static std::ptrdiff_t OffsetOf(Value T::*member) {

@@ -78,6 +78,7 @@ public:
     const std::vector<ControlData>& ControlsData() const { return controlsData; }
     // Gives all its own tweens one curve and one duration.
     void SetTweensCurve(const engine::Curve& curve, float duration);
+    void SetTweensDuration(float duration);
 
     bool NotUsedForScreenAnimatingCondition() const { return notUsedForScreenAnimatingCondition; }
     void SetNotUsedForScreenAnimatingCondition(bool isNotUsed) { notUsedForScreenAnimatingCondition = isNotUsed; }
@@ -96,6 +97,7 @@ protected:
 
 private:
     bool RestsAt(bool isEnd) const;
+    float LongestRun(float ShowableObject::*delay, float TweenData::*durationScale) const;
     void SetControlActive(bool active);
 
     bool hasBegunToHide = false;

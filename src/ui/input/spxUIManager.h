@@ -72,7 +72,7 @@ private:
         int fingerId = 0;
     };
 
-    std::vector<spxUITouch> ReadTouches();
+    std::vector<spxUITouch> ReadTouches() const;
     void CheckInputs();
     void CheckSingleTouch(const std::vector<spxUITouch>& touches);
     void CheckMultiTouch(const std::vector<spxUITouch>& touches);
@@ -90,9 +90,7 @@ private:
     bool lockedForTransition = false;
     bool lockedForPopupAnimations = false;
     bool lockedForPlayAnimation = false;
-    bool checkForHovers = true; // until a finger has been seen
     engine::Ref<spxUIItem> forcedUIItem;
     engine::Ref<spxUIItem> overUIItem;
     std::array<Press, MAX_MULTI_TOUCH_COUNT> presses; // a single touch uses the first
-    engine::Vector2 lastMousePosition;
 };

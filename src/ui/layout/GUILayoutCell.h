@@ -17,7 +17,7 @@ public:
     // A fixed size is doubled on retina.
     void SetSizeValue(float value);
     // Never doubled.
-    void SetFixedSizeValue(float value) { sizeValue = value; }
+    void SetFixedSizeValue(float value);
     virtual void MultiplyRetinaSize();
 
     // Objects may be added; they are fitted by the next layout.
@@ -40,6 +40,7 @@ private:
     float sizeValue = 0;
     std::vector<engine::Ref<engine::SceneObject>> layoutHandlerObjects;
     AnchorType cellContentAnchor = AnchorType::Center;
+    bool isSizeMultiplied = false; // a field, so that the copy of a live cell is not doubled again
 
     engine::Rect receivedRect;
     GUILayouterType receivedType = GUILayouterType::Horizontal;

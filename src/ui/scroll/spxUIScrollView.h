@@ -119,5 +119,5 @@ private:
     float SlowedDown(float velocity, bool isOutside) const;
     float Resist(float offset);
     float Glide(float offset);
-    float AdvanceSnap();
+    void AdvanceSnap();
 };

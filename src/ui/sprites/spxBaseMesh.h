@@ -27,7 +27,7 @@ public:
     void SetSortingLayer(engine::SortingLayer layer);
 
     // Builds now.
-    virtual void ForceBuild();
+    virtual void ForceBuild() { Rebuild(); }
     engine::Vector3 TotalShift() const { return totalShift; }
 
 protected:
@@ -56,6 +56,7 @@ protected:
 
 private:
     void EnsureRenderer();
+    void Rebuild();
     void MarkMeshModified();
     void MarkMaterialModified();
     bool SwitchBatching();

@@ -14,6 +14,8 @@ public:
     static void Describe(engine::Fields<spxBaseSprite>& fields);
     // In shares of a box, from its bottom-left corner.
     static engine::Vector2 AnchorShares(Anchor anchor);
+    // A box whose anchor is at the origin.
+    static engine::Rect AnchoredBox(engine::Vector2 size, Anchor anchor);
 
     // Raised for a new picture or scale.
     engine::Event<engine::Ref<spxBaseSprite>> SpriteChanged;
@@ -57,7 +59,7 @@ protected:
     engine::Color32 VertexColor() const { return engine::Color32::From(color.Premultiplied()); }
     engine::Bounds ScaledBounds(const engine::Rect& area) const;
     // Moves the sprite to the cell's anchored edge, from the inside.
-    void AlignInCell(const LayoutCellInfo& info, engine::Vector2 size);
+    void AlignInCell(const LayoutCellInfo& info);
 
     bool isLayoutSizeLocked = false; // in a cell it only moves
 

@@ -4,9 +4,9 @@
 
 // A sprite of which only a part shows.
 //   Horizontal, Vertical   from the left, from the bottom
-//   Radial90               clockwise about the bottom-left corner, from the left edge
-//   Radial180              clockwise about the middle of the bottom edge, from the left
-//   Radial360              clockwise about the centre, from the top
+//   Radial90               counter-clockwise about the bottom-left corner, from the bottom edge
+//   Radial180              counter-clockwise about the middle of the bottom edge, from the right
+//   Radial360              counter-clockwise about the centre, from the top
 // Inverted, each begins at the other end.
 class spxProgressBar : public spxSprite {
 public:
