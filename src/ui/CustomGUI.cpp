@@ -1,6 +1,6 @@
 #include "ui/CustomGUI.h"
 
-#include "core/logging/CustomDebug.h"
+#include "core/CustomDebug.h"
 #include "engine/input/Input.h"
 #include "engine/scene/SceneObject.h"
 

@@ -1,7 +1,7 @@
 #include "ui/GUIManager.h"
 
 #include "core/shell/GameManager.h"
-#include "engine/base/ImmediateGui.h"
+#include "engine/host/ImmediateGui.h"
 #include "engine/host/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/SceneObject.h"

@@ -7,4 +7,5 @@ void RegisterGameClasses() {
     RegisterLandscapeClasses();
     RegisterLevelClasses();
     RegisterObstaclesClasses();
+    RegisterInterfaceClasses();
 }

@@ -10,3 +10,4 @@ void RegisterHomeClasses();
 void RegisterLandscapeClasses();
 void RegisterLevelClasses();
 void RegisterObstaclesClasses();
+void RegisterInterfaceClasses();

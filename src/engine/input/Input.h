@@ -7,7 +7,7 @@
 namespace engine {
 
 enum class TouchPhase { Began, Moved, Stationary, Ended, Canceled };
-enum class Key { Escape, Q, W, E, RightMouseButton };
+enum class Key { Escape, Q, W, E, Up, Down, Left, Right, RightMouseButton };
 
 // In pixels of the virtual screen, from its bottom-left corner.
 struct Touch {

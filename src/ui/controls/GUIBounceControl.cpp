@@ -1,12 +1,11 @@
 #include "ui/controls/GUIBounceControl.h"
 
-#include "core/tweens/TweenScale.h"
+#include "core/tweens/TransformTweens.h"
 #include "engine/math/Random.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/time/Time.h"
 
 using namespace engine;
-using namespace Norvastel::Legacy::Tweens;
 
 void GUIBounceControl::Describe(Fields<GUIBounceControl>& fields) {
     fields.Base<GUIControl>();

@@ -2,9 +2,6 @@
 
 #include "ui/controls/GUIControl.h"
 
-namespace Norvastel::Legacy::Tweens {
-class TweenScale;
-}
 
 // A control that draws the eye by bouncing its object with a scale tween, once or again and again.
 class GUIBounceControl : public GUIControl {
@@ -19,7 +16,7 @@ public:
     void Stop(bool immediately = false);
     void SetLoop(bool looped) { loopBounce = looped; }
     bool IsActive() const { return isActive; }
-    engine::Ref<Norvastel::Legacy::Tweens::TweenScale> BounceTween();
+    engine::Ref<TweenScale> BounceTween();
 
 protected:
     void OnEnable() override;
@@ -30,7 +27,7 @@ private:
     void Bounce(float delay);
     void BounceDone();
 
-    engine::Ref<Norvastel::Legacy::Tweens::TweenScale> bounceTween;
+    engine::Ref<TweenScale> bounceTween;
     bool loopBounce = false;
     float startDelay = 0;
     float middleDelay = 0;

@@ -8,7 +8,6 @@
 #include <algorithm>
 
 using namespace engine;
-using namespace Norvastel::Legacy::Tweens;
 
 namespace {
 
@@ -20,7 +19,7 @@ float Jittered(float delay, float variance) {
 }
 
 bool IsCounted(const GUIControl::TweenData& entry) {
-    return entry.tween && !entry.tween->NotUsedForScreenAnimatingCondition();
+    return entry.tween && !entry.tween->notUsedForScreenAnimatingCondition;
 }
 
 void SetAllActive(const std::vector<Ref<SceneObject>>& objects, bool active) {

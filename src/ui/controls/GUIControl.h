@@ -1,12 +1,10 @@
 #pragma once
 
+#include "core/tweens/Forward.h"
 #include "engine/scene/Component.h"
 
 namespace engine {
 struct Curve;
-}
-namespace Norvastel::Legacy::Tweens {
-class Tweener;
 }
 
 // A piece of the interface that shows and hides itself by playing tweens and child controls. A tween's begin state is
@@ -29,7 +27,7 @@ public:
     };
 
     struct TweenData : ShowableObject {
-        engine::Ref<Norvastel::Legacy::Tweens::Tweener> tween;
+        engine::Ref<Tweener> tween;
         float showDurationScale = 1;
         float hideDurationScale = 1;
 

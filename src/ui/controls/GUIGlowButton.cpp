@@ -1,6 +1,6 @@
 #include "ui/controls/GUIGlowButton.h"
 
-#include "core/scheduler/Scheduler.h"
+#include "core/scheduling/Scheduler.h"
 #include "engine/math/Random.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/skeleton/Skeleton.h"

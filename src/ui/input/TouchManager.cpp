@@ -1,6 +1,6 @@
 #include "ui/input/TouchManager.h"
 
-#include "engine/base/ImmediateGui.h"
+#include "engine/host/ImmediateGui.h"
 #include "engine/base/WorldLocal.h"
 #include "engine/scene/SceneObject.h"
 #include "ui/GUIManager.h"

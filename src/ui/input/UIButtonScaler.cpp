@@ -10,7 +10,6 @@
 #include <cmath>
 
 using namespace engine;
-using namespace Norvastel::Legacy::Tweens;
 
 void UIButtonScaler::Motion::Describe(Fields<Motion>& fields) {
     fields.Add("duration", &Motion::duration);
@@ -56,7 +55,7 @@ void UIButtonScaler::Begin(const Motion& motion) {
 Routine UIButtonScaler::ScaleTween(const Motion& motion) {
     const Vector3 fromScale = GetTransform()->LocalScale();
     for (float elapsedTime = 0; elapsedTime < motion.duration;) {
-        float amount = ApplyMethod(motion.method, elapsedTime / motion.duration, true);
+        float amount = Eased(elapsedTime / motion.duration, motion.method, motion.method == Method::EaseInOut);
         if (motion.useCurve && !motion.curve.keys.empty())
             amount = motion.curve.Evaluate(amount);
         SetScale(LerpUnclamped(fromScale, motion.scale, amount));

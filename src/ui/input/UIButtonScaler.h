@@ -19,7 +19,7 @@ private:
     struct Motion {
         float duration;
         engine::Vector3 scale;
-        Norvastel::Legacy::Tweens::Method method = Norvastel::Legacy::Tweens::Method::Linear;
+        Method method = Method::Linear;
         bool useCurve = true;
         engine::Curve curve = engine::Curve::Linear();
 

@@ -1,7 +1,7 @@
 #include "ui/input/spxUIManager.h"
 
-#include "core/scheduler/Scheduler.h"
-#include "engine/base/ImmediateGui.h"
+#include "core/scheduling/Scheduler.h"
+#include "engine/host/ImmediateGui.h"
 #include "engine/host/Screen.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/Camera.h"

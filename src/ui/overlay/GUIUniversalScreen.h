@@ -87,13 +87,17 @@ private:
     void GUIScreen_OnHide(engine::Ref<GUIScreen> screen);
     void GUIScreenManager_OnSwitchPlaneShown(bool isShown);
     void GUIMapPopup_OnMapNeedToShow(bool isMapShowing);
+    void GameStatistics_OnMatchesCountChanged(int matches);
     void BackButton_OnClick();
+    const CoinsScreenChangeSettings* SettingsFor(GUIScreenType screenType) const;
+    bool IsBackButtonAllowed(GUIScreenType screenType) const;
     void ApplyHidingScreens(GUIScreenType screenType);
+    void SetCoinsButtonAvailable(bool isAvailable);
     void UpdateControlVisibility(ScreenControlType type, bool isNeedShow, bool isImmediately);
     void EnableTutorialAnimation(engine::Ref<GUIControl> control, bool isEnabled, bool isImmediately);
     void HideChest();
 
-    void ListenToGame();
+    void ListenToRewards();
     void RefreshCoins(bool isAdded = false);
     void FlyingCharacter_OnFinishCollideWithObstacle(int comboCount, engine::Vector3 worldPosition);
     void HoleObstacle_OnCharacterInHole();
@@ -132,8 +136,8 @@ private:
     bool isMainCoinsEffectAvailable = true;
 
     engine::Ref<GUIScreen> appliedSettingsScreen;
-    std::shared_ptr<ParticleSystemHandler> coinsEffect;
-    std::shared_ptr<ParticleSystemHandler> showChestEffect;
+    engine::Ref<ParticleSystemHandler> coinsEffect;
+    engine::Ref<ParticleSystemHandler> showChestEffect;
     bool isMapShowed = false;
 
     MainButtonInteractType currentInteractType = MainButtonInteractType::None;

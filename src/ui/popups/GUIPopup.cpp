@@ -1,6 +1,6 @@
 #include "ui/popups/GUIPopup.h"
 
-#include "core/sound/SoundManager.h"
+#include "core/audio/SoundManager.h"
 #include "engine/scene/SceneObject.h"
 #include "ui/GUIManager.h"
 #include "ui/input/TouchManager.h"
@@ -17,7 +17,7 @@ constexpr float QUIET_VOLUME = 0.4f;
 void QuietenGame(bool isQuiet) {
     const Ref<SoundManager> sounds = SoundManager::InstanceIfExist();
     const auto setVolume = [&](MusicCategory category) {
-        sounds->SetSoundsVolumeForCategory(isQuiet ? QUIET_VOLUME : sounds->CategoryMaxVolume(category), category);
+        sounds->SetSoundsVolumeForCategory(category, isQuiet ? QUIET_VOLUME : sounds->CategoryMaxVolume(category));
     };
     if (sounds && sounds->IsSoundsEnabled())
         setVolume(MusicCategory::InGame);

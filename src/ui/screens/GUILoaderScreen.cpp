@@ -4,7 +4,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/skeleton/Skeleton.h"
 #include "engine/time/Time.h"
-#include "platform/bridge/NxSplashManager.h"
+#include "platform/device/NxSplashManager.h"
 #include "ui/sizing/ScreenDimensions.h"
 #include "ui/sprites/spxSpriteFromTexture.h"
 

@@ -129,7 +129,7 @@ Ref<tmBatchObject> spxBaseMesh::BatchObject() {
     if (!batchObject) {
         batchObject = GetComponent<tmBatchObject>();
         if (*batchObject)
-            (*batchObject)->SetForcedBatching(true);
+            (*batchObject)->forcedBatching = true;
     }
     return *batchObject;
 }

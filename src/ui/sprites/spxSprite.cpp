@@ -1,12 +1,11 @@
 #include "ui/sprites/spxSprite.h"
 
 #include "core/tweens/TweenColor.h"
-#include "core/tweens/TweenScale.h"
+#include "core/tweens/TransformTweens.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/sprites/SpriteGeometry.h"
 
 using namespace engine;
-using namespace Norvastel::Legacy::Tweens;
 
 void spxSprite::Build(Mesh& mesh) {
     if (const SpriteDefinition* definition = CurrentSprite())

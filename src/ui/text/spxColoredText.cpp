@@ -1,6 +1,6 @@
 #include "ui/text/spxColoredText.h"
 
-#include "core/utility/StringExtension.h"
+#include "core/text/StringExtension.h"
 #include "engine/base/Text.h"
 
 #include <fmt/format.h>

@@ -1,6 +1,6 @@
 #include "ui/text/spxTextMeshClickable.h"
 
-#include "core/localisation/LocalisationManager.h"
+#include "core/text/LocalisationManager.h"
 #include "engine/base/Text.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/scene/SceneObject.h"

@@ -1,6 +1,6 @@
 #include "ui/text/spxTextMeshData.h"
 
-#include "core/localisation/LocalisationManager.h"
+#include "core/text/LocalisationManager.h"
 #include "ui/sizing/spxSystem.h"
 #include "ui/text/spxTextGeomGen.h"
 

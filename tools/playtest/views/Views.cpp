@@ -7,6 +7,7 @@ constexpr std::vector<View> (*FOLDERS[])() = {
     &EngineViews,
     &FlightViews,
     &LevelViews,
+    &InterfaceViews,
 };
 
 } // namespace

@@ -20,5 +20,6 @@ std::vector<View> AllViews();
 std::vector<View> EngineViews();
 std::vector<View> FlightViews();
 std::vector<View> LevelViews();
+std::vector<View> InterfaceViews();
 
 } // namespace playtest

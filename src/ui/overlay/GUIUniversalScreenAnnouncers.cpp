@@ -1,0 +1,75 @@
+// A banner enters, holds and leaves; both movements are a Show of its control, along different curves.
+
+#include "core/CustomDebug.h"
+#include "core/tweens/Tweener.h"
+#include "engine/time/Time.h"
+#include "progression/stats/StatsManager.h"
+#include "ui/overlay/GUIUniversalScreen.h"
+
+#include <algorithm>
+
+using namespace engine;
+
+void GUIUniversalScreen::Start() {
+    const Ref<GUIControl> showing = lastAnnouncerControlInfo ? lastAnnouncerControlInfo->control : nullptr;
+    for (const AnnouncerControlInfo& banner : announcersControlsInfos)
+        if (banner.control && banner.control != showing)
+            banner.control->Owner()->SetActive(false);
+}
+
+void GUIUniversalScreen::ShowAnnouncer(AnnouncerType type) {
+    const auto banner = std::ranges::find(announcersControlsInfos, type, [](auto& entry) { return entry.info.type; });
+    if (banner == announcersControlsInfos.end())
+        return;
+    if (lastAnnouncerControlInfo) {
+        const AnnouncerInfo& showing = lastAnnouncerControlInfo->info;
+        if (banner->info.priority < showing.priority)
+            return;
+        if (type == showing.type && announcerPhase != AnnouncerPhase::Exit) {
+            currentDelayTime = 0;
+            return;
+        }
+    }
+    announcerInfosQueue.push_back(*banner);
+    TryShowNextAnnouncer();
+}
+
+void GUIUniversalScreen::TryShowNextAnnouncer() {
+    while (!lastAnnouncerControlInfo && !announcerInfosQueue.empty()) {
+        const AnnouncerControlInfo banner = announcerInfosQueue.front();
+        announcerInfosQueue.pop_front();
+        if (!banner.control) {
+            CustomDebug::Log("Cant find announcer control with type : " + EnumName(banner.info.type));
+            continue;
+        }
+        lastAnnouncerControlInfo = banner;
+        PlayAnnouncerPhase(AnnouncerPhase::Entrance,
+                           {this, [this](Ref<GUIControl>) { announcerPhase = AnnouncerPhase::Hold; }});
+        StatsManager::CommonStats().AddCoins(static_cast<float>(banner.info.reward));
+    }
+}
+
+void GUIUniversalScreen::Update() {
+    if (!lastAnnouncerControlInfo || announcerPhase != AnnouncerPhase::Hold)
+        return;
+    currentDelayTime += Time::DeltaTime();
+    if (currentDelayTime > lastAnnouncerControlInfo->info.middleDuration)
+        PlayAnnouncerPhase(AnnouncerPhase::Exit, {this, [this](Ref<GUIControl>) { FinishAnnouncer(); }});
+}
+
+void GUIUniversalScreen::PlayAnnouncerPhase(AnnouncerPhase phase, Callback onFinished) {
+    const auto [control, info] = *lastAnnouncerControlInfo;
+    const bool isEntrance = phase == AnnouncerPhase::Entrance;
+    announcerPhase = phase;
+    currentDelayTime = 0;
+    control->SetTweensCurve(isEntrance ? idleCurve : finalCurve, isEntrance ? info.initialDuration : info.finalDuration);
+    for (TweenData& entry : control->TweensData())
+        entry.showDelay = isEntrance ? info.announcerShowDelay : 0;
+    control->Show(onFinished);
+}
+
+void GUIUniversalScreen::FinishAnnouncer() {
+    lastAnnouncerControlInfo->control->Owner()->SetActive(false);
+    lastAnnouncerControlInfo.reset();
+    TryShowNextAnnouncer();
+}
