@@ -20,6 +20,12 @@ float SteepenOut(float t) {
     return 1 - (1 - t) * (1 - t);
 }
 
+float Fraction(float value) {
+    return value - std::floor(value);
+}
+
+} // namespace
+
 float Eased(float t, Method method, bool isSteeper) {
     switch (method) {
     case Method::Linear: break;
@@ -31,12 +37,6 @@ float Eased(float t, Method method, bool isSteeper) {
     }
     return t;
 }
-
-float Fraction(float value) {
-    return value - std::floor(value);
-}
-
-} // namespace
 
 void Tweener::Describe(Fields<Tweener>& fields) {
     fields.Add("method", &Tweener::method);

@@ -11,6 +11,9 @@ namespace Norvastel::Legacy::Tweens {
 ENGINE_ENUM(Method, Linear, EaseIn, EaseOut, EaseInOut);
 ENGINE_ENUM(Style, Once, Loop, PingPong);
 
+// A share from 0 to 1, shaped by a method.
+float Eased(float t, Method method, bool isSteeper);
+
 // Called when the factor grows past a threshold.
 struct TimedCallback {
     TweenCallback callback;
