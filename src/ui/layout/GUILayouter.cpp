@@ -30,6 +30,8 @@ bool IsFlexible(const Ref<GUILayoutCell>& cell) {
 void GUILayouter::Describe(Fields<GUILayouter>& fields) {
     fields.Add("type", &GUILayouter::type);
     fields.Add("isInversed", &GUILayouter::isInversed);
+    fields.Add("isCentered", &GUILayouter::isCentered);
+    fields.Add("size", &GUILayouter::size);
     fields.Add("isRootLayouter", &GUILayouter::isRootLayouter);
     fields.Add("rotationType", &GUILayouter::rotationType);
 }
@@ -43,6 +45,8 @@ void GUILayouter::Awake() {
 void GUILayouter::OnEnable() {
     if (std::exchange(isDirty, false))
         StartRoutine(RoutineInitialize());
+    else if (isCentered && isRootLayouter)
+        Initialize(); // early, so that whoever shows it finds everything in its place
 }
 
 void GUILayouter::Start() {
@@ -71,10 +75,11 @@ void GUILayouter::Initialize() {
         return;
     const GUILayouterRotationType rotation =
         rotationType == GUILayouterRotationType::Both ? GUIOrientationManager::CurrentRotationType() : rotationType;
-    Vector2 size = ScreenDimensions::Size();
-    if ((rotation == GUILayouterRotationType::Landscape) != (size.x > size.y))
-        std::swap(size.x, size.y);
-    SetOccupiedPixels({0, 0, size.x, size.y});
+    Vector2 screen = ScreenDimensions::Size();
+    if ((rotation == GUILayouterRotationType::Landscape) != (screen.x > screen.y))
+        std::swap(screen.x, screen.y);
+    const Vector2 span = size.value_or(screen);
+    SetOccupiedPixels({0, 0, span.x, span.y});
 }
 
 void GUILayouter::ResetLayouter() {
@@ -84,7 +89,8 @@ void GUILayouter::ResetLayouter() {
 
 void GUILayouter::RepositionForCell(const LayoutCellInfo& info) {
     SetOccupiedPixels(info.cellRect);
-    GetTransform()->SetLocalPosition({info.AnchorPoint(), GetTransform()->LocalPosition().z});
+    if (!isCentered)
+        GetTransform()->SetLocalPosition({info.AnchorPoint(), GetTransform()->LocalPosition().z});
 }
 
 void GUILayouter::SetOccupiedPixels(Rect rect) {
@@ -118,7 +124,7 @@ void GUILayouter::UpdateLayout() {
     for (const Ref<GUILayoutCell>& cell : std::vector(cells)) {
         const float extent =
             IsFlexible(cell) && weightSum > 0 ? free * cell->SizeValue() / weightSum : FixedExtent(*cell, total);
-        const float start = isInversed ? cursor - extent : cursor;
+        const float start = (isInversed ? cursor - extent : cursor) - (isCentered ? total / 2.0f : 0);
         cursor += direction * TruncateToInt(extent);
         cell->Reposition(type, isHorizontal ? Rect{start, -span.y / 2, extent, span.y}
                                             : Rect{-span.x / 2, start, span.x, extent});

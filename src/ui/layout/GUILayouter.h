@@ -7,12 +7,12 @@
 class GUILayoutCell;
 
 // Cuts a span among the cells that are its direct children, from its own origin rightwards or upwards. The span is
-// the slice of the cell that it is a handler of, or else the screen.
+// the slice of the cell that it is a handler of, or else its own size, or else the screen.
 class GUILayouter : public engine::Component, public ILayoutCellHandler {
 public:
     static void Describe(engine::Fields<GUILayouter>& fields);
 
-    // Takes the screen as its span, unless it has one.
+    // Takes its own size or the screen as its span, unless it has one.
     void Initialize();
     // Does nothing before it has a span.
     void UpdateLayout();
@@ -39,6 +39,8 @@ private:
 
     GUILayouterType type = GUILayouterType::Horizontal;
     bool isInversed = false; // the first cell is at the far end
+    bool isCentered = false; // the span lies around its origin, and it never moves itself
+    std::optional<engine::Vector2> size;
     bool isRootLayouter = true;
     GUILayouterRotationType rotationType = GUILayouterRotationType::Both;
 
