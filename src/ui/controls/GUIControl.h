@@ -90,7 +90,7 @@ protected:
     std::vector<TweenData> tweensData;
     std::vector<ControlData> controlsData;
     bool notUsedForScreenAnimatingCondition = false;
-    bool isAnimatingIgnoreTimeScale = false;
+    bool isAnimatingIgnoreTimeScale = true; // as tweens do, so that it finishes in a paused game
     std::vector<engine::Ref<engine::SceneObject>> deactivateOnHideObjects;
 
 private:
