@@ -43,13 +43,14 @@ void RegisterInterfaceClasses() {
     using engine::RegisterClasses;
     RegisterClasses<GUIManager, GUIScreenManager, GUIPopupManager, GUIOrientationManager, CustomGUI, TouchManager,
                     spxUIManager>();
-    RegisterClasses<GUIControl, GUIScreen, GUIPopup, GUIUniversalScreen, GUILoaderScreen, GUILoadingScreen, SwitchPlane>();
+    RegisterClasses<GUIControl, GUIScreen, GUIPopup, GUIUniversalScreen, GUILoaderScreen, GUILoadingScreen,
+                    SwitchPlane>();
     RegisterClasses<GUIBackground, GUIBounceControl, GUIDynamicCounter, GUIGlowButton>();
     RegisterClasses<spxUIItem, UIButtonScaler, GUIButtonStateSwitcher, spxUIScrollView, SimpleScrollBar>();
     RegisterClasses<GUILayouter, GUILayoutCell, GUIIPhoneXCell, GUIMesh, GUICellColliderSetter, ColliderResizer,
                     GUIGroupAlignHelper, GUINumbersFlexCell>();
-    RegisterClasses<spxSystem, SizeHelperSettings, PositionSetter, ScaleSetter, ColliderSetter, SpriteSetter, MaskSetter,
-                    MeshSizeSetter>();
+    RegisterClasses<spxSystem, SizeHelperSettings, PositionSetter, ScaleSetter, ColliderSetter, SpriteSetter,
+                    MaskSetter, MeshSizeSetter>();
     RegisterClasses<spxSprite, spxSlicedSprite, spxTiledSprite, spxSpriteFromTexture, spxProgressBar, spxUIMask,
                     spxSliceBordersCollector, SpriteRenderInitializer, spxTextMesh, spxTextMeshClickable>();
 }

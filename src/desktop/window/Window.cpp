@@ -20,7 +20,8 @@ constexpr int MIN_HEIGHT = 180;
 constexpr int MAX_SIDE = 8192;
 
 constexpr std::pair<SDL_Keycode, Key> KEYS[] = {
-    {SDLK_ESCAPE, Key::Escape}, {SDLK_q, Key::Q}, {SDLK_w, Key::W}, {SDLK_e, Key::E}, {SDLK_UP, Key::Up}, {SDLK_DOWN, Key::Down}, {SDLK_LEFT, Key::Left}, {SDLK_RIGHT, Key::Right}};
+    {SDLK_ESCAPE, Key::Escape}, {SDLK_q, Key::Q},       {SDLK_w, Key::W},       {SDLK_e, Key::E},
+    {SDLK_UP, Key::Up},         {SDLK_DOWN, Key::Down}, {SDLK_LEFT, Key::Left}, {SDLK_RIGHT, Key::Right}};
 
 constexpr std::pair<SDL_WindowEventID, WindowEvent> WINDOW_EVENTS[] = {
     {SDL_WINDOWEVENT_MINIMIZED, WindowEvent::Minimised},  {SDL_WINDOWEVENT_RESTORED, WindowEvent::Restored},

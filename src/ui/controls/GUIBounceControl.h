@@ -2,7 +2,6 @@
 
 #include "ui/controls/GUIControl.h"
 
-
 // A control that draws the eye by bouncing its object with a scale tween, once or again and again.
 class GUIBounceControl : public GUIControl {
 public:

@@ -1,7 +1,7 @@
 #include "ui/input/TouchManager.h"
 
-#include "engine/host/ImmediateGui.h"
 #include "engine/base/WorldLocal.h"
+#include "engine/host/ImmediateGui.h"
 #include "engine/scene/SceneObject.h"
 #include "ui/GUIManager.h"
 

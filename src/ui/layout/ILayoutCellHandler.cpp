@@ -18,5 +18,6 @@ Vector3 LayoutCellInfo::Anchored(Vector3 position, Vector2 inset) const {
     const Vector2 point = AnchorPoint(inset);
     if (anchor == AnchorType::Center)
         return {point, position.z};
-    return anchor == AnchorType::Top || anchor == AnchorType::Bottom ? position.WithY(point.y) : position.WithX(point.x);
+    return anchor == AnchorType::Top || anchor == AnchorType::Bottom ? position.WithY(point.y)
+                                                                     : position.WithX(point.x);
 }

@@ -180,8 +180,9 @@ void GUIUniversalScreen::GUIScreen_OnHide(Ref<GUIScreen> screen) {
 
 void GUIUniversalScreen::ApplyHidingScreens(GUIScreenType screenType) {
     for (const ScreenControlInfo& info : screenControlls) {
-        const bool isWithheld = (info.type == ScreenControlType::CoinsLabelMoveControl && !IsHitTutorialFinished()) ||
-                                (info.type == ScreenControlType::BackButtonAppearControl && !IsBackButtonAllowed(screenType));
+        const bool isWithheld =
+            (info.type == ScreenControlType::CoinsLabelMoveControl && !IsHitTutorialFinished()) ||
+            (info.type == ScreenControlType::BackButtonAppearControl && !IsBackButtonAllowed(screenType));
         if (!isWithheld)
             info.TryHideByScreenType(screenType);
     }

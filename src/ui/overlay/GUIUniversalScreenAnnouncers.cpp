@@ -62,7 +62,8 @@ void GUIUniversalScreen::PlayAnnouncerPhase(AnnouncerPhase phase, Callback onFin
     const bool isEntrance = phase == AnnouncerPhase::Entrance;
     announcerPhase = phase;
     currentDelayTime = 0;
-    control->SetTweensCurve(isEntrance ? idleCurve : finalCurve, isEntrance ? info.initialDuration : info.finalDuration);
+    control->SetTweensCurve(isEntrance ? idleCurve : finalCurve,
+                            isEntrance ? info.initialDuration : info.finalDuration);
     for (TweenData& entry : control->TweensData())
         entry.showDelay = isEntrance ? info.announcerShowDelay : 0;
     control->Show(onFinished);

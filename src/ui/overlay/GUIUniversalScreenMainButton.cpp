@@ -23,7 +23,8 @@ void GUIUniversalScreen::TouchManager_TouchBeganEvent(SharedTouch touch) {
 
 void GUIUniversalScreen::MainButton_OnDown() {
     for (const GUIScreenType screen : {GUIScreenType::Game, GUIScreenType::Menu})
-        if (GUIScreenManager::Instance()->ScreenByType(screen) && std::exchange(isAllowedTouchDownFromTouchManager, false))
+        if (GUIScreenManager::Instance()->ScreenByType(screen) &&
+            std::exchange(isAllowedTouchDownFromTouchManager, false))
             return Interact(MainButtonInteractType::TouchDown, screen);
 }
 

@@ -23,7 +23,8 @@ constexpr float HOLE_REWARD_GROWTH = 1; // seconds
 
 void GUIUniversalScreen::ListenToRewards() {
     Listen(CommonStatistics::OnCoinsChanged, [this](float, bool isAdded) { RefreshCoins(isAdded); });
-    Listen(FlyingCharacter::OnFinishCollideWithObstacle, &GUIUniversalScreen::FlyingCharacter_OnFinishCollideWithObstacle);
+    Listen(FlyingCharacter::OnFinishCollideWithObstacle,
+           &GUIUniversalScreen::FlyingCharacter_OnFinishCollideWithObstacle);
     Listen(HoleObstacle::OnCharacterInHole, &GUIUniversalScreen::HoleObstacle_OnCharacterInHole);
 }
 
@@ -32,8 +33,8 @@ void GUIUniversalScreen::RefreshCoins(bool isAdded) {
     if (!isAdded || !isMainCoinsEffectAvailable)
         return;
     if (!coinsEffect)
-        coinsEffect = ParticleSystemManager::Instance()->CreateSystem(ParticleSystemKeys::COINS_COUNTER_ADD, false, {}, {},
-                                                                      coinsEffectParentTransform);
+        coinsEffect = ParticleSystemManager::Instance()->CreateSystem(ParticleSystemKeys::COINS_COUNTER_ADD, false, {},
+                                                                      {}, coinsEffectParentTransform);
     if (coinsEffect && !coinsEffect->IsPlaying())
         coinsEffect->Play();
 }

@@ -101,7 +101,8 @@ void GUIScreenManager::HideScreen(GUIScreenType screenType, Callback onFinished,
             isNeedDestroyScreen ? Destroy(screen->Owner()) : screen->Owner()->SetActive(false);
         onFinished(screen);
     });
-    const Callback afterHide(this, [=](Ref<GUIControl>) { coverIf(isNeedSwitchPlane && isHideBeforeSwitchPlane, finish); });
+    const Callback afterHide(this,
+                             [=](Ref<GUIControl>) { coverIf(isNeedSwitchPlane && isHideBeforeSwitchPlane, finish); });
     coverIf(isNeedSwitchPlane && !isHideBeforeSwitchPlane, [=] { screen ? screen->Hide(afterHide) : finish(); });
 }
 

@@ -98,8 +98,9 @@ Bounds spxBaseSprite::ScaledBounds(const Rect& area) const {
 
 void spxBaseSprite::AlignInCell(const LayoutCellInfo& info) {
     const Vector3 position = GetTransform()->LocalPosition();
-    GetTransform()->SetLocalPosition(
-        info.anchor == AnchorType::Center ? position.WithX(0) : info.Anchored(position, GetUntrimmedBounds().size.XY()));
+    GetTransform()->SetLocalPosition(info.anchor == AnchorType::Center
+                                         ? position.WithX(0)
+                                         : info.Anchored(position, GetUntrimmedBounds().size.XY()));
 }
 
 Rect spxBaseSprite::AnchoredBox(Vector2 size, Anchor anchor) {

@@ -75,7 +75,8 @@ void spxProgressBar::Build(Mesh& mesh) {
             mesh.triangles.push_back(static_cast<std::uint16_t>(mesh.vertices.size() + corner));
         for (const Vector2 share : quad) {
             mesh.vertices.emplace_back((picture->area.Min() + share * picture->area.Size()) * Scale().XY());
-            mesh.uv.push_back(picture->uv.Min() + (rotated ? Vector2(share.y, 1 - share.x) : share) * picture->uv.Size());
+            mesh.uv.push_back(picture->uv.Min() +
+                              (rotated ? Vector2(share.y, 1 - share.x) : share) * picture->uv.Size());
             mesh.colors.push_back(VertexColor());
         }
     };

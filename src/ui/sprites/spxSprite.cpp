@@ -1,7 +1,7 @@
 #include "ui/sprites/spxSprite.h"
 
-#include "core/tweens/TweenColor.h"
 #include "core/tweens/TransformTweens.h"
+#include "core/tweens/TweenColor.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/sprites/SpriteGeometry.h"
 
@@ -29,6 +29,7 @@ void spxSprite::PlaySpriteToFaceAnimation(Ref<spxSprite> sprite, Color tint) {
     copy->SetColor(tint.WithAlpha(1));
 
     TweenScale::SetScale(copy->Owner(), Vector3::One() * 5, DURATION);
-    TweenColor::SetColor(copy->Owner(), tint.WithAlpha(0), DURATION)
-        ->SetOnFinishedDelegate({copy, [copy](auto&&) { Destroy(copy->Owner()); }});
+    TweenColor::SetColor(copy->Owner(), tint.WithAlpha(0), DURATION)->SetOnFinishedDelegate({copy, [copy](auto&&) {
+                                                                                                 Destroy(copy->Owner());
+                                                                                             }});
 }
