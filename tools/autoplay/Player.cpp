@@ -2,9 +2,14 @@
 
 #include "engine/host/Screen.h"
 #include "engine/input/Input.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/World.h"
 #include "flight/bear/BeatingCharacter.h"
+#include "flight/penguin/FlyingCharacter.h"
 #include "level/LevelManager.h"
+#include "level/fruits/FruitLevel.h"
+#include "level/fruits/FruitObstacle.h"
+#include "level/generator/ObstacleGenerator.h"
 #include "ui/GUIManager.h"
 #include "ui/popups/GUIPopupManager.h"
 
@@ -18,6 +23,9 @@ namespace {
 
 constexpr Vector2 PLAYFIELD{0.5f, 0.62f}; // in shares of the screen: no button lies there
 constexpr float FARTHEST_ELEVATION = 40;
+constexpr float SWING_DURATION = 0.3f; // seconds from the tap to the beat
+constexpr float PENGUIN_MIDDLE = 55;
+constexpr float FRUIT_REACH = 40;
 
 bool IsIn(LevelState state) {
     return LevelManager::InstanceIfExist() && LevelManager::Instance()->CurrentLevelState() == state;
@@ -33,6 +41,24 @@ KickController& Arrow() {
 
 float Elevation() {
     return 180 - Arrow().AimAngle() * RADIANS_TO_DEGREES;
+}
+
+// Whether a kick made now would pass through a fruit, if the ring goes on turning as it does.
+bool WouldCutFruit(float elevation, float degreesPerSecond) {
+    const Vector2 velocity = Direction(180 - elevation) * Arrow().MaxForce();
+    const float gravity = LevelManager::Instance()->CurrentFlyingCharacter()->GravityAccelerationUpMoving();
+    const FruitLevel& ring = *ObstacleGenerator::Instance()->CurrentRotateParent();
+    for (float time = 0; velocity.y + gravity * time / 2 > 0; time += World::TICK) {
+        const Vector2 penguin = velocity * time + Vector2(0, PENGUIN_MIDDLE + gravity * time * time / 2);
+        const float turn = degreesPerSecond * (SWING_DURATION + time);
+        for (const Ref<FruitObstacle>& fruit : ring.Obstacles()) {
+            const Vector2 centre = fruit->GetTransform()->Parent()->Position().XY();
+            const Vector2 place = centre + (fruit->GetTransform()->Position().XY() - centre).Rotated(turn);
+            if (fruit->GetTransform()->Parent() == ring.RotateTransform() && (place - penguin).Length() < FRUIT_REACH)
+                return true;
+        }
+    }
+    return false;
 }
 
 } // namespace
@@ -55,6 +81,18 @@ void Player::Tap(Vector2 position) {
     tick();
     InputFeed::Release(position);
     tick();
+}
+
+void Player::Tap(const SceneObject& object) {
+    Tap(Camera::ForLayer(object.GetLayer())->WorldToScreenPoint(object.GetTransform()->Position()).XY());
+}
+
+void Player::Press(const Component& control, std::string_view buttonField) {
+    const Field* field = control.GetType().FindField(buttonField);
+    if (!field || field->type->GetKind() != Type::Kind::Reference)
+        throw std::invalid_argument(fmt::format("{} has no button {}", control.Name(), buttonField));
+    const Ref<Object> button = static_cast<const Handle*>(field->In(control.FieldsAddress()))->GetObject();
+    Tap(*button.As<Component>()->Owner());
 }
 
 void Player::TapPlayfield() {
@@ -107,6 +145,16 @@ void Player::KickIdeally() {
         KickAt(180 - Arrow().IdealAngle() * RADIANS_TO_DEGREES);
     else
         KickAt(FARTHEST_ELEVATION);
+}
+
+void Player::KickAtFruit() {
+    WaitForAim();
+    const Ref<Transform> ring = ObstacleGenerator::Instance()->CurrentRotateParent()->RotateTransform();
+    KickWhen([ring, previous = ring->EulerAngles().z](float elevation) mutable {
+        const float turn = DeltaAngle(previous, ring->EulerAngles().z);
+        previous += turn;
+        return WouldCutFruit(elevation, turn / World::TICK);
+    });
 }
 
 void Player::WaitForStop() {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/math/Vector.h"
+#include "engine/scene/Component.h"
 
 #include <functional>
 #include <string_view>
@@ -17,6 +17,10 @@ public:
     void WaitUntil(std::string_view what, const std::function<bool()>& condition, float maxSeconds = 60);
     // In pixels from the bottom-left corner.
     void Tap(engine::Vector2 position);
+    // Where the object is drawn.
+    void Tap(const engine::SceneObject& object);
+    // The button that a screen or popup holds in its field of this name.
+    void Press(const engine::Component& control, std::string_view buttonField);
 
     // Until a touch would start a match.
     void WaitForMenu();
@@ -28,6 +32,8 @@ public:
     void KickAt(float elevation);
     // In the ideal window; or, when there is none, as far as can be.
     void KickIdeally();
+    // At where a fruit of the ring will be when the penguin gets there.
+    void KickAtFruit();
     void KickWhen(const std::function<bool(float elevation)>& isGoodAim);
     // Until the shot is over.
     void WaitForStop();

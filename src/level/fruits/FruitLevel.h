@@ -34,6 +34,8 @@ public:
     int PickedFruitsPerSession() const { return pickedFruitsPerSession; }
     // Since the bear last kicked.
     int PickedFruitsPerHit() const { return pickedFruitsPerHit; }
+    // Carries the fruits that have not been cut.
+    engine::Ref<engine::Transform> RotateTransform() const { return rotateTransform; }
     // Those not yet in the basket.
     const std::vector<engine::Ref<FruitObstacle>>& Obstacles() const { return obstacles; }
 

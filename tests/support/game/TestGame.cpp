@@ -1,7 +1,6 @@
 #include "support/game/TestGame.h"
 
 #include "app/Game.h"
-#include "engine/render/Camera.h"
 #include "level/LevelManager.h"
 
 using namespace engine;
@@ -20,8 +19,4 @@ void TestGame::Launch() {
     player.WaitUntil("the first level", [] {
         return LevelManager::InstanceIfExist() && LevelManager::Instance()->CurrentFlyingCharacter();
     });
-}
-
-void TestGame::Tap(const SceneObject& object) {
-    Tap(Camera::ForLayer(object.GetLayer())->WorldToScreenPoint(object.GetTransform()->Position()).XY());
 }

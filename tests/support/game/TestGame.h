@@ -19,7 +19,7 @@ public:
 
     using TestWorld::Tap;
     // Where the object is drawn.
-    void Tap(const engine::SceneObject& object);
+    void Tap(const engine::SceneObject& object) { player.Tap(object); }
 
     autoplay::Player player{[this] { Tick(); }};
 };

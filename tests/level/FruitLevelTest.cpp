@@ -1,0 +1,83 @@
+#include "level/fruits/FruitLevel.h"
+#include "flight/penguin/FlyingCharacter.h"
+#include "level/LevelManager.h"
+#include "level/fruits/FruitObstacle.h"
+#include "level/generator/ObstacleGenerator.h"
+#include "progression/stats/StatsManager.h"
+#include "support/game/TestGame.h"
+#include "ui/popups/GUIPopupManager.h"
+
+#include <gmock/gmock.h>
+
+using namespace engine;
+
+namespace {
+
+constexpr int THREE_FRUITS = 3;
+
+FruitLevel& Ring() {
+    return *ObstacleGenerator::Instance()->CurrentRotateParent();
+}
+
+LevelManager& Level() {
+    return *LevelManager::Instance();
+}
+
+TEST(FruitLevel, TurnsThroughItsStepsWithTheFruitsUpright) {
+    TestGame game({}, {}, [](TestWorld& world) {
+        world.Define("levels/Level01", R"(
+            extends: levels/Orchard
+            with: {fruits: [Orange, Grapes, Orange, Grapes], steps: [[[0, 0, 90], 1], [[0, 0, -180], 1]], worth: 1})");
+    });
+    Level().RestartLevel();
+    const Transform& first = *Ring().Obstacles().front()->GetTransform();
+    const Vector3 centre = first.Parent()->Position();
+    for (const float degrees : {0, 90, 270, 0}) {
+        EXPECT_LT((first.Position() - centre - Direction(degrees) * 300).Length(), 40) << degrees;
+        EXPECT_NEAR(DeltaAngle(first.EulerAngles().z, 0), 0, 0.1f);
+        game.RunFor(1);
+    }
+}
+
+TEST(FruitLevel, IsWonByCuttingEveryFruit) {
+    TestGame game({.level = THREE_FRUITS});
+    std::vector<std::pair<int, int>> counts;
+    FruitLevel::OnFruitPicked.Add([&counts](int picked, int all) { counts.push_back({picked, all}); });
+    game.player.StartMatch();
+    while (Level().CurrentLevelState() != LevelState::LevelFinish) {
+        EXPECT_EQ(Level().CurrentFlyingCharacterPosition().x, 0);
+        game.player.KickAtFruit();
+        game.player.WaitForStop();
+    }
+    EXPECT_TRUE(Level().IsLevelReached());
+    EXPECT_THAT(counts, testing::ElementsAre(std::pair{1, 3}, std::pair{2, 3}, std::pair{3, 3}));
+    EXPECT_TRUE(StatsManager::GameStats().IsNeedToFeedFamily());
+    EXPECT_EQ(StatsManager::GameStats().CurrentGenerationLevel(), THREE_FRUITS + 1);
+    EXPECT_TRUE(game.RunUntil([] { return Ring().Obstacles().empty(); }, 2));
+}
+
+TEST(FruitLevel, IsLostByOneMissAndNeverRevived) {
+    TestGame game({.level = THREE_FRUITS, .freeRevives = 3});
+    game.player.StartMatch();
+    game.player.KickWhen([](float elevation) { return elevation < 6; });
+    game.player.WaitForStop();
+    EXPECT_EQ(Level().CurrentLevelState(), LevelState::LevelFinish);
+    EXPECT_FALSE(Level().IsLevelReached());
+    EXPECT_TRUE(
+        game.RunUntil([] { return GUIPopupManager::Instance()->IsPopupActive(GUIPopupType::LevelProgressPopup); }, 5));
+}
+
+TEST(FruitLevel, ComesBackWholeAfterARestartWithAFruitInTheAir) {
+    TestGame game({.level = THREE_FRUITS});
+    game.player.StartMatch();
+    game.player.KickAtFruit();
+    game.player.WaitUntil("a cut", [] { return Ring().PickedFruitsPerSession() > 0; });
+    Level().RestartLevel();
+    game.RunFor(2);
+    EXPECT_EQ(Ring().PickedFruitsPerSession(), 0);
+    ASSERT_EQ(Ring().Obstacles().size(), 3u);
+    for (const Ref<FruitObstacle>& fruit : Ring().Obstacles())
+        EXPECT_NEAR(fruit->GetTransform()->LocalPosition().Length(), 300, 0.1f);
+}
+
+} // namespace

@@ -1,0 +1,196 @@
+#include "core/Converter.h"
+#include "engine/scene/Scene.h"
+#include "flight/aiming/KickController.h"
+#include "flight/bear/BeatingCharacter.h"
+#include "flight/collision/FinishCollideAnimationSettings.h"
+#include "flight/penguin/FlyingCharacter.h"
+#include "level/LevelManager.h"
+#include "level/generator/ObstacleGenerator.h"
+#include "obstacles/animals/GryfObstacle.h"
+#include "progression/stats/StatsManager.h"
+#include "progression/upgrades/UpgradeManager.h"
+#include "support/game/TestGame.h"
+
+#include <fmt/core.h>
+#include <gmock/gmock.h>
+#include <set>
+
+using namespace engine;
+
+namespace {
+
+constexpr int TOP_UPGRADE = 100;
+
+ObstacleGenerator& Generator() {
+    return *ObstacleGenerator::Instance();
+}
+
+LevelManager& Level() {
+    return *LevelManager::Instance();
+}
+
+void Build(int level) {
+    StatsManager::GameStats().SetCurrentGenerationLevel(level);
+    Level().RestartLevel();
+}
+
+int Count(ObjectType kind) {
+    return static_cast<int>(std::ranges::count(Generator().SpawnedObstacles(), kind, &ObstacleGeneral::Type));
+}
+
+void SwitchOffDeviation(FlyingCharacter& penguin) {
+    for (const char* name : {"xRandomLeftCorner", "xRandomRightCorner", "yRandomLeftCorner", "yRandomRightCorner"})
+        *static_cast<float*>(penguin.GetType().FindField(name)->In(penguin.FieldsAddress())) = 0;
+}
+
+std::string LinkName(Ref<ObstacleGeneral> obstacle, ObjectType part) {
+    return part == ObjectType::Ground
+               ? "Ground"
+               : fmt::format("{} at {:.0f}", EnumName(part), obstacle->GetTransform()->Position().x);
+}
+
+// Kicks ideally at the first obstacle, and lists what hands the penguin back until he has met as many as were planned.
+std::vector<std::string> FlyChain(TestGame& game) {
+    FlyingCharacter& penguin = *Level().CurrentFlyingCharacter();
+    SwitchOffDeviation(penguin);
+    const Vector3 target =
+        Generator().PrecalculatedCollisionData(Generator().Chain().front().obstacle, false)->InParams.Collision.point;
+    const auto ideal = KickController::StartHelpTrajectory(
+        {}, target.XY(), 0, UpgradeManager::Instance()->KickVelocity(), -penguin.GravityAccelerationUpMoving());
+    if (!ideal.isAllowedSpeed)
+        return {"no ideal kick"};
+
+    std::vector<std::string> met;
+    const Action<const FinishCollideAnimationSettings&> note = [&met](const FinishCollideAnimationSettings& hit) {
+        met.push_back(LinkName(hit.tragetObject, hit.collisionObjectType));
+    };
+    ObstacleGeneral::OnFinishCollideAnimation.Add(note);
+    Level().StartPlayerPlaying(false);
+    BeatingCharacter::OnBeat.Raise(Direction(ideal.angles.front() * RADIANS_TO_DEGREES) * ideal.maxSpeedMagnitude *
+                                   ideal.speedFactor);
+    EXPECT_TRUE(game.RunUntil(
+        [&] {
+            return met.size() >= Generator().Chain().size() || Level().CurrentLevelState() != LevelState::PenguinMoving;
+        },
+        180));
+    ObstacleGeneral::OnFinishCollideAnimation.Remove(note);
+    return met;
+}
+
+class Chains : public testing::TestWithParam<int> {};
+
+TEST_P(Chains, AreFlownHitForHitOnEveryTrack) {
+    TestGame game({.upgradeLevel = GetParam()});
+    for (int level = 0; level <= std::ssize(Generator().LevelsInfos()); ++level) {
+        Build(level);
+        if (Level().CurrentLevelType() != LevelType::Sequence)
+            continue;
+        game.Tick(2);
+        std::vector<std::string> planned;
+        for (const auto& link : Generator().Chain())
+            planned.push_back(LinkName(link.obstacle, link.generateType));
+        const std::vector<std::string> met = FlyChain(game);
+        const auto [plan, flight] = std::ranges::mismatch(planned, met);
+        EXPECT_TRUE(plan == planned.end())
+            << "level " << level + 1 << ": after " << (plan == planned.begin() ? "the kick" : plan[-1]) << " came "
+            << (flight == met.end() ? "nothing" : *flight) << ", not " << *plan;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Upgrades, Chains, testing::Values(0, TOP_UPGRADE / 2, TOP_UPGRADE));
+
+TEST(Generator, LaysEveryTrackBetweenTheTeeAndItsHole) {
+    TestGame game;
+    std::set<ObjectType> kinds;
+    for (int level = 0; level < std::ssize(Generator().LevelsInfos()); ++level) {
+        Build(level);
+        const Ref<SequenceLevelInfo> info = Generator().CurrentLevelInfo().As<SequenceLevelInfo>();
+        if (!info)
+            continue;
+        const float holeX = Level().ObstacleHole()->GetTransform()->Position().x;
+        EXPECT_NEAR(holeX, -Converter::FootsToMeters(info->DistanceToFinish()), 0.1f);
+        EXPECT_LT(Level().EndLevelPosition().x, holeX);
+        for (const Ref<ObstacleGeneral>& obstacle : Generator().SpawnedObstacles()) {
+            kinds.insert(obstacle->Type());
+            if (obstacle != Level().ObstacleHole() && !obstacle->IsEndLevelObstacle()) {
+                EXPECT_GT(obstacle->GetTransform()->Position().x, holeX + 500) << EnumName(obstacle->Type());
+            }
+        }
+    }
+    using enum ObjectType;
+    EXPECT_THAT(kinds, testing::IsSupersetOf({ObstacleHippo, ObstacleSnake, ObstacleZebra, ObstacleGiraffe,
+                                              ObstacleElephant, ObstacleTree, ObstacleCrocodile, ObstacleVenom,
+                                              ObstacleDeadpool, ObstacleCoin, FakeObstacleBush, FakeObstacleMeerkat}));
+}
+
+TEST(Generator, ChoosesTheDefinitionByProgress) {
+    const struct {
+        autoplay::SavedGame saved;
+        std::string_view name;
+    } cases[] = {{{.level = 7, .tutorialsDone = 0}, "FirstLesson"},
+                 {{.level = 7, .tutorialsDone = 1}, "SecondLesson"},
+                 {{.level = 7}, "Level08"},
+                 {{.level = -3}, "Level01"},
+                 {{.level = 40}, "Endless"}};
+    for (const auto& c : cases) {
+        TestGame game(c.saved);
+        EXPECT_EQ(Generator().CurrentLevelInfo()->Name(), c.name);
+    }
+}
+
+TEST(Generator, LaysOneChestWhenOneIsDue) {
+    TestGame game({.level = 20, .matches = 7});
+    EXPECT_EQ(Count(ObjectType::ObstacleChest), 0);
+    StatsManager::GameStats().SetMatchesCount(8);
+    Level().RestartLevel();
+    EXPECT_EQ(Count(ObjectType::ObstacleChest), 1);
+}
+
+TEST(Generator, CarriesAChestWithoutRoomOverToTheNextTrack) {
+    // A track with room for its first obstacle only.
+    TestGame game({.matches = 8}, {}, [](TestWorld& world) {
+        world.Define("levels/Level01", "{extends: levels/Track, with: {feet: 80}}");
+    });
+    for (int tries = 0; Count(ObjectType::ObstacleChest) > 0 && tries < 20; ++tries)
+        Level().RestartLevel();
+    ASSERT_EQ(Count(ObjectType::ObstacleChest), 0);
+
+    StatsManager::GameStats().SetMatchesCount(9);
+    Build(20);
+    EXPECT_EQ(Count(ObjectType::ObstacleChest), 1);
+    Build(20);
+    EXPECT_EQ(Count(ObjectType::ObstacleChest), 0);
+}
+
+TEST(Generator, GivesAPlannedHitOutUntilItIsTaken) {
+    TestGame game;
+    const Ref<ObstacleGeneral> first = Generator().Chain().front().obstacle;
+    EXPECT_TRUE(Generator().PrecalculatedCollisionData(first, false));
+    EXPECT_TRUE(Generator().PrecalculatedCollisionData(first, true));
+    EXPECT_FALSE(Generator().PrecalculatedCollisionData(first, false));
+}
+
+TEST(Generator, ForgetsTheHoleInAFruitLevel) {
+    TestGame game;
+    Build(3);
+    EXPECT_FALSE(Level().ObstacleHole());
+    EXPECT_EQ(Generator().SpawnedObstacles().size(), 1u);
+}
+
+TEST(Generator, LeavesNothingBehindOverManyRebuilds) {
+    TestGame game;
+    const auto objectsAfterRebuilds = [&game](int count) {
+        GameRandom() = RandomSource(1); // the same tracks, so that the pools need not grow
+        for (int i = 0; i < count; ++i) {
+            Build(i % 40);
+            game.Tick(3);
+        }
+        return Scene::Current().ObjectCount();
+    };
+    objectsAfterRebuilds(200);
+    const auto filled = objectsAfterRebuilds(40);
+    objectsAfterRebuilds(160);
+    EXPECT_LE(objectsAfterRebuilds(40), filled + filled / 100);
+}
+
+} // namespace
