@@ -46,7 +46,7 @@ TEST(FruitLevel, IsWonByCuttingEveryFruit) {
     game.player.StartMatch();
     while (Level().CurrentLevelState() != LevelState::LevelFinish) {
         EXPECT_EQ(Level().CurrentFlyingCharacterPosition().x, 0);
-        game.player.KickAtFruit();
+        game.player.Kick(game.player.FruitAim());
         game.player.WaitForStop();
     }
     EXPECT_TRUE(Level().IsLevelReached());
@@ -59,7 +59,7 @@ TEST(FruitLevel, IsWonByCuttingEveryFruit) {
 TEST(FruitLevel, IsLostByOneMissAndNeverRevived) {
     TestGame game({.level = THREE_FRUITS, .freeRevives = 3});
     game.player.StartMatch();
-    game.player.KickWhen([](float elevation) { return elevation < 6; });
+    game.player.Kick({.elevation = 10, .force = 0.4f});
     game.player.WaitForStop();
     EXPECT_EQ(Level().CurrentLevelState(), LevelState::LevelFinish);
     EXPECT_FALSE(Level().IsLevelReached());
@@ -70,7 +70,7 @@ TEST(FruitLevel, IsLostByOneMissAndNeverRevived) {
 TEST(FruitLevel, ComesBackWholeAfterARestartWithAFruitInTheAir) {
     TestGame game({.level = THREE_FRUITS});
     game.player.StartMatch();
-    game.player.KickAtFruit();
+    game.player.Kick(game.player.FruitAim());
     game.player.WaitUntil("a cut", [] { return Ring().PickedFruitsPerSession() > 0; });
     Level().RestartLevel();
     game.RunFor(2);

@@ -56,9 +56,9 @@ struct Heard {
     int records = 0;
 };
 
-// Along the ground, where it soon comes to an end.
+// A short hop.
 void WasteShot(TestGame& game) {
-    game.player.KickWhen([](float elevation) { return elevation < 6; });
+    game.player.Kick({.elevation = 10, .force = 0.4f});
     game.player.WaitForStop();
 }
 

@@ -8,12 +8,11 @@
 #include "flight/penguin/FlyingCharacter.h"
 #include "level/LevelManager.h"
 #include "level/fruits/FruitLevel.h"
-#include "level/fruits/FruitObstacle.h"
 #include "level/generator/ObstacleGenerator.h"
 #include "ui/GUIManager.h"
 #include "ui/popups/GUIPopupManager.h"
 
-#include <cmath>
+#include <algorithm>
 #include <fmt/core.h>
 
 using namespace engine;
@@ -23,9 +22,10 @@ namespace {
 
 constexpr Vector2 PLAYFIELD{0.5f, 0.62f}; // in shares of the screen: no button lies there
 constexpr float FARTHEST_ELEVATION = 40;
-constexpr float SWING_DURATION = 0.3f; // seconds from the tap to the beat
+constexpr float PULL_DEAD_ZONE = 5;  // these two in interface units
+constexpr float FULL_PULL = 200;
+constexpr float TIME_TO_BEAT = 0.3f; // seconds from pressing
 constexpr float PENGUIN_MIDDLE = 55;
-constexpr float FRUIT_REACH = 40;
 
 bool IsIn(LevelState state) {
     return LevelManager::InstanceIfExist() && LevelManager::Instance()->CurrentLevelState() == state;
@@ -35,30 +35,30 @@ bool TakesTouches() {
     return !GUIManager::IsInputLocked() && !GUIPopupManager::Instance()->IsAnyPopupShowing();
 }
 
-KickController& Arrow() {
-    return *LevelManager::Instance()->CurrentBeatingCharacter()->CurrentKickController();
+float MaxForce() {
+    return LevelManager::Instance()->CurrentBeatingCharacter()->CurrentKickController()->MaxForce();
 }
 
-float Elevation() {
-    return 180 - Arrow().AimAngle() * RADIANS_TO_DEGREES;
+float Gravity() {
+    return -LevelManager::Instance()->CurrentFlyingCharacter()->GravityAccelerationUpMoving();
 }
 
-// Whether a kick made now would pass through a fruit, if the ring goes on turning as it does.
-bool WouldCutFruit(float elevation, float degreesPerSecond) {
-    const Vector2 velocity = Direction(180 - elevation) * Arrow().MaxForce();
-    const float gravity = LevelManager::Instance()->CurrentFlyingCharacter()->GravityAccelerationUpMoving();
-    const FruitLevel& ring = *ObstacleGenerator::Instance()->CurrentRotateParent();
-    for (float time = 0; velocity.y + gravity * time / 2 > 0; time += World::TICK) {
-        const Vector2 penguin = velocity * time + Vector2(0, PENGUIN_MIDDLE + gravity * time * time / 2);
-        const float turn = degreesPerSecond * (SWING_DURATION + time);
-        for (const Ref<FruitObstacle>& fruit : ring.Obstacles()) {
-            const Vector2 centre = fruit->GetTransform()->Parent()->Position().XY();
-            const Vector2 place = centre + (fruit->GetTransform()->Position().XY() - centre).Rotated(turn);
-            if (fruit->GetTransform()->Parent() == ring.RotateTransform() && (place - penguin).Length() < FRUIT_REACH)
-                return true;
-        }
-    }
-    return false;
+// The flattest kick through a point, if there is one.
+std::optional<Aim> AimThrough(Vector2 target) {
+    const auto ideal = KickController::StartHelpTrajectory(
+        LevelManager::Instance()->CurrentFlyingCharacterPosition().XY(), target, 0, MaxForce(), Gravity());
+    if (!ideal.isAllowedSpeed)
+        return std::nullopt;
+    return Aim{180 - ideal.angles.front() * RADIANS_TO_DEGREES, ideal.speedFactor};
+}
+
+// At the lowest fruit, taking the ring to go on turning as it does.
+std::optional<Aim> AimAtRing(const Transform& ring, float degreesPerSecond) {
+    const Vector2 centre = ring.Position().XY();
+    const auto height = [](Ref<Transform> fruit) { return fruit->Position().y; };
+    const Vector2 spoke = std::ranges::min(ring.Children(), {}, height)->Position().XY() - centre;
+    const float arrival = TIME_TO_BEAT - (centre + spoke).x / MaxForce();
+    return AimThrough(centre + spoke.Rotated(degreesPerSecond * arrival) - Vector2(0, PENGUIN_MIDDLE));
 }
 
 } // namespace
@@ -112,7 +112,7 @@ void Player::StartMatch() {
 }
 
 void Player::WaitForAim() {
-    WaitUntil("the arrow", [] {
+    WaitUntil("the bear to take aim", [] {
         if (!IsIn(LevelState::WaitingKickInGame))
             return false;
         const BeatingCharacter& bear = *LevelManager::Instance()->CurrentBeatingCharacter();
@@ -121,40 +121,36 @@ void Player::WaitForAim() {
     });
 }
 
-void Player::KickWhen(const std::function<bool(float)>& isGoodAim) {
+void Player::Kick(Aim aim) {
     WaitForAim();
-    tick(); // the arrow has no angle before it has swung
-    WaitUntil("a good aim", [&] { return isGoodAim(Elevation()); });
-    TapPlayfield();
+    const Vector2 start = Screen::Size() * PLAYFIELD;
+    const float pull = (PULL_DEAD_ZONE + FULL_PULL * aim.force) * GUIManager::GUIMultiplier();
+    const Vector2 end = start + Direction(-aim.elevation) * pull;
+    InputFeed::Press(start);
+    tick();
+    InputFeed::Move(end);
+    Wait(3 * World::TICK);
+    InputFeed::Release(end);
     WaitUntil(
         "the kick", [] { return IsIn(LevelState::PenguinMoving); }, 5);
 }
 
-void Player::KickAt(float elevation) {
-    // The arrow moves in steps, so take the one that is nearest.
-    KickWhen([elevation, previous = -1.0f](float now) mutable {
-        const float step = previous < 0 ? 0 : std::abs(now - previous);
-        previous = now;
-        return std::abs(now - elevation) <= step / 2;
-    });
-}
-
-void Player::KickIdeally() {
+Aim Player::IdealAim() {
     WaitForAim();
-    if (Arrow().IsShowedIdeal())
-        KickAt(180 - Arrow().IdealAngle() * RADIANS_TO_DEGREES);
-    else
-        KickAt(FARTHEST_ELEVATION);
+    return AimThrough(KickController::IdealTarget().XY()).value_or(Aim{FARTHEST_ELEVATION});
 }
 
-void Player::KickAtFruit() {
+Aim Player::FruitAim() {
     WaitForAim();
     const Ref<Transform> ring = ObstacleGenerator::Instance()->CurrentRotateParent()->RotateTransform();
-    KickWhen([ring, previous = ring->EulerAngles().z](float elevation) mutable {
-        const float turn = DeltaAngle(previous, ring->EulerAngles().z);
-        previous += turn;
-        return WouldCutFruit(elevation, turn / World::TICK);
+    std::optional<Aim> aim;
+    WaitUntil("a fruit within reach", [&] {
+        const float before = ring->EulerAngles().z;
+        tick();
+        aim = AimAtRing(*ring, DeltaAngle(before, ring->EulerAngles().z) / World::TICK);
+        return aim.has_value();
     });
+    return *aim;
 }
 
 void Player::WaitForStop() {

@@ -7,6 +7,11 @@
 
 namespace autoplay {
 
+struct Aim {
+    float elevation = 0; // degrees above the ground
+    float force = 1;     // a share of the bear's
+};
+
 // Plays a launched game by touches alone. Every wait throws std::runtime_error, naming what it waited for, when the
 // game stalls.
 class Player {
@@ -24,17 +29,17 @@ public:
 
     // Until a touch would start a match.
     void WaitForMenu();
-    // From the menu until the arrow swings.
+    // From the menu until the bear takes aim.
     void StartMatch();
     void WaitForAim();
 
-    // These stop the arrow, and return once the penguin is in the air. An elevation is in degrees above the ground.
-    void KickAt(float elevation);
-    // In the ideal window; or, when there is none, as far as can be.
-    void KickIdeally();
-    // At where a fruit of the ring will be when the penguin gets there.
-    void KickAtFruit();
-    void KickWhen(const std::function<bool(float elevation)>& isGoodAim);
+    // Pulls the slingshot, and returns once the penguin is in the air.
+    void Kick(Aim aim);
+    void KickIdeally() { Kick(IdealAim()); }
+    // At the next obstacle; or, when that is out of reach, as far as can be.
+    Aim IdealAim();
+    // At where a fruit of the ring will be, for a kick made at once.
+    Aim FruitAim();
     // Until the shot is over.
     void WaitForStop();
 

@@ -49,13 +49,14 @@ public:
     bool IsShowedIdeal() const { return showIdeal && hasIdeal; }
     void SetIsShowedIdeal(bool isShowed);
     bool IsInIdeal() const { return isInIdeal; }
-    float AimAngle() const { return angle; } // radians, as of the last update
     BeatParams IdealParams() const;
     float IdealAngle() const { return idealAngle; } // radians
     float IdealFactor() const { return idealFactor; }
     float DeltaAngleIdeal() const { return deltaAngleIdeal; }
     float DeltaForceFactor() const { return deltaForceFactor; }
 
+    // Where the penguin should meet the next obstacle.
+    static engine::Vector3 IdealTarget();
     // The flattest kick from the origin through a point, at nearly full force. Gravity is positive.
     static IdealAngleContainer StartHelpTrajectory(engine::Vector2 origin, engine::Vector2 neededPosition,
                                                    float minAngle, float maxForce, float gravity);
@@ -81,8 +82,6 @@ protected:
     float idealFactor = 0;
 
 private:
-    static engine::Vector3 IdealTarget();
-
     bool isAlwaysShowedIdealTrajectory = false;
     bool isEndedAfterTouchUp = false;
     bool enableSlowMoOnIdealKick = false;
