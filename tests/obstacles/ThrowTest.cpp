@@ -130,7 +130,10 @@ TEST(Throw, APlannedArcMeetsItsPartAndPeaksWhereTheNextOneCanBePlanned) {
                     if (kind == ObstacleTree)
                         continue; // unplanned, a flat hit on the crown is a slide
 
-                    const float from = obstacle->AnimationOffsetAnchorContainer()->AnchorInfoByGenerateType(part)->OffsetRelativeAnchor().y;
+                    const float from = obstacle->AnimationOffsetAnchorContainer()
+                                           ->AnchorInfoByGenerateType(part)
+                                           ->OffsetRelativeAnchor()
+                                           .y;
                     EXPECT_NEAR(from + std::pow(finish->neededVelocity.y, 2) / (2 * gravity), 880, 60);
                 }
 }
@@ -215,8 +218,11 @@ TEST(Throw, TheVultureCarriesHimOnAndClimbsBack) {
 }
 
 TEST(Throw, TheHoleTakesHimInHoweverHeComes) {
-    const std::pair<Vector2, Vector2> cases[] = {
-        {{100, 200}, {-1500, -1800}}, {{0, 300}, {0, -1}}, {{260, 0}, {-2500, 0}}, {{-260, 0}, {600, 0}}, {{214, 0}, {-5, 0}}};
+    const std::pair<Vector2, Vector2> cases[] = {{{100, 200}, {-1500, -1800}},
+                                                 {{0, 300}, {0, -1}},
+                                                 {{260, 0}, {-2500, 0}},
+                                                 {{-260, 0}, {600, 0}},
+                                                 {{214, 0}, {-5, 0}}};
     for (const auto& [from, velocity] : cases) {
         SCOPED_TRACE(velocity.x);
         ThrowingRange range;

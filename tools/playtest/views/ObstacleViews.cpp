@@ -29,7 +29,8 @@ View Hit(std::string name, ObjectType part, Vector2 from, Vector2 velocity) {
                 for (const Ref<ObstacleGeneral>& other : std::vector(ObstacleGenerator::Instance()->SpawnedObstacles()))
                     ObstacleGenerator::Instance()->DestroyObstacle(other);
                 if (part != ObjectType::Sky) {
-                    const Ref<ObstacleGeneral> obstacle = ObjectCreator::CreateObstacle(ObstacleGenerator::ObstacleTemplate(part)->Owner(), level->ObstaclesRoot());
+                    const Ref<ObstacleGeneral> obstacle = ObjectCreator::CreateObstacle(
+                        ObstacleGenerator::ObstacleTemplate(part)->Owner(), level->ObstaclesRoot());
                     obstacle->Init(part, LevelType::Sequence);
                     obstacle->GetTransform()->SetPosition(SPOT);
                 }

@@ -4,10 +4,7 @@ namespace playtest {
 namespace {
 
 constexpr std::vector<View> (*FOLDERS[])() = {
-    &EngineViews,
-    &FlightViews,
-    &LevelViews,
-    &InterfaceViews,
+    &EngineViews, &FlightViews, &ObstacleViews, &LevelViews, &InterfaceViews,
 };
 
 } // namespace
