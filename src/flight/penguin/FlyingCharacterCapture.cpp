@@ -102,6 +102,7 @@ void FlyingCharacter::SquashAfter(const FinishCollideAnimationSettings& record) 
 }
 
 void FlyingCharacter::ReturnToLevel() {
+    customTweenerSettings.reset(); // a slow capture may be let go before it is over
     SetCurrentTrailType(TrailTypes::None);
     SetIsColliderEnabled(true);
     GetTransform()->SetParent(LevelManager::Instance()->GetTransform());
