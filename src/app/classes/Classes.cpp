@@ -6,6 +6,7 @@ void RegisterGameClasses() {
     RegisterHomeClasses();
     RegisterLandscapeClasses();
     RegisterLevelClasses();
+    RegisterProgressionClasses();
     RegisterObstaclesClasses();
     RegisterInterfaceClasses();
 }

@@ -9,5 +9,6 @@ void RegisterCoreClasses();
 void RegisterHomeClasses();
 void RegisterLandscapeClasses();
 void RegisterLevelClasses();
+void RegisterProgressionClasses();
 void RegisterObstaclesClasses();
 void RegisterInterfaceClasses();

@@ -105,12 +105,12 @@ constexpr auto RETENTION_COUNT_PREFIX = "retention_";
 constexpr auto RETURN_PREFIX = "return_";
 constexpr auto TAPJOY_OFFERWALL_REWARD = "af_tapjoy_offerwall_reward";
 
-constexpr std::array IRONSOURCE_SHOW_EVENT_NUMBERS{10, 20, 30, 70, 110};
-constexpr std::array MATCHES_COUNT_EVENT_NUMBERS{1, 3, 7, 15, 30, 60, 80, 100};
-constexpr std::array SESSIONS_COUNT_EVENT_NUMBERS{3, 10, 15, 20, 30};
-constexpr std::array RETENTION_DAYS_EVENT_NUMBERS{2, 3};
-constexpr std::array RETURN_DAYS_EVENT_NUMBERS{1};
-constexpr std::array RETURN_COUNT_EVENT_NUMBERS{5};
+inline constexpr std::array IRONSOURCE_SHOW_EVENT_NUMBERS{10, 20, 30, 70, 110};
+inline constexpr std::array MATCHES_COUNT_EVENT_NUMBERS{1, 3, 7, 15, 30, 60, 80, 100};
+inline constexpr std::array SESSIONS_COUNT_EVENT_NUMBERS{3, 10, 15, 20, 30};
+inline constexpr std::array RETENTION_DAYS_EVENT_NUMBERS{2, 3};
+inline constexpr std::array RETURN_DAYS_EVENT_NUMBERS{1};
+inline constexpr std::array RETURN_COUNT_EVENT_NUMBERS{5};
 
 } // namespace UA
 } // namespace AnalyticsKeys

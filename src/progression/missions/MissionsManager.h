@@ -46,6 +46,7 @@ public:
 protected:
     void Awake() override;
     void OnEnable() override;
+    void Start() override;
     void Update() override;
 
 private:

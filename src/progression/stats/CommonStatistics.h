@@ -21,8 +21,10 @@ struct KickControllerByUserGroupContainer {
 // The account: coins, dates, play time, the day change and the check of the device's clock.
 class CommonStatistics final : public ILifecycle {
 public:
-    explicit CommonStatistics(std::vector<KickControllerByUserGroupContainer> kickControlsSettings = {})
-        : kickControllerByUserGroupContainers(std::move(kickControlsSettings)) {}
+    explicit CommonStatistics(std::vector<KickControllerByUserGroupContainer> kickControlsSettings = {},
+                              std::string serverAddress = {})
+        : kickControllerByUserGroupContainers(std::move(kickControlsSettings)),
+          serverAddress(std::move(serverAddress)) {}
 
     // The new balance, and whether it grew.
     static inline engine::Event<float, bool> OnCoinsChanged;
@@ -85,6 +87,7 @@ private:
     Stored<ControlType> controllerType{"current_cickcontroller_type"};
 
     std::vector<KickControllerByUserGroupContainer> kickControllerByUserGroupContainers;
+    std::string serverAddress;
     float secondsInGameOnCurrentSession = 0;
     bool isApplicationInFocus = false;
     engine::TimeSpan cheatedTime;

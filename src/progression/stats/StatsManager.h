@@ -19,8 +19,6 @@ public:
     static CommonStatistics& CommonStats() { return Instance()->commonStats; }
     static GameStatistics& GameStats() { return Instance()->gameStats; }
 
-    const std::vector<KickControllerByUserGroupContainer>& KickControlsSettings() const { return kickControlsSettings; }
-
 protected:
     void Awake() override;
     void OnEnable() override;
@@ -33,6 +31,7 @@ private:
     void CustomGUI_OnDebugGUI();
 
     std::vector<KickControllerByUserGroupContainer> kickControlsSettings;
+    std::string timeServerAddress; // empty for the one on this machine
 
     AnalyticsStatistics analyticsStats;
     CommonStatistics commonStats;

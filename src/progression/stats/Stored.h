@@ -94,3 +94,16 @@ private:
     std::string_view key;
     Saved saved;
 };
+
+// A record stored as JSON; none when there is none that can be read.
+template <class T>
+class StoredRecord {
+public:
+    explicit StoredRecord(std::string_view key) : key(key) {}
+
+    std::optional<T> operator()() const { return CustomPlayerPrefs::GetObjectValue<T>(key); }
+    void Set(const std::optional<T>& value) const { CustomPlayerPrefs::SetObjectValue(key, value); }
+
+private:
+    std::string_view key;
+};

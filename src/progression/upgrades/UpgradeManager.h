@@ -31,6 +31,8 @@ public:
     float AverageUpgradesPrice() const;
     float AverageUpgradesLevel() const;
     float OfflineEarningUpgradesPrice() const;
+    // So many times the average price, rounded up to hundreds.
+    float RewardOf(float multiplier) const;
 
     // From 0 to 1: how far the velocity upgrades have come. The next three follow it.
     float VelocityMultiplierFactor() const;
@@ -45,10 +47,11 @@ public:
     void SetCurrentIdealAngleHelper(float degrees) { idealAngleHelper.Set(degrees); }
 
     bool IsAllUpgradesCompleted() const { return isAllUpgradesCompleted(); }
+    // Once true it stays so.
     void SetIsAllUpgradesCompleted(bool isCompleted);
     bool IsAllUpgradesMaxLevel() const;
 
-    // Finds the first velocity upgrade that costs less than the balance.
+    // Finds the first velocity upgrade that can still rise and costs less than the balance.
     bool CanBuyVelocityUpgrade(UpgradeType& type) const;
     // The menu's upgrades that are below their top level, and one of them at random, or none.
     std::vector<engine::Ref<UpgradeInfo>> UnfinishedMenuUpgrades() const;

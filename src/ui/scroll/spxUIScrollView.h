@@ -55,6 +55,9 @@ protected:
     virtual void Up(engine::Ref<spxUIItem> btn);
     // Once a frame, on the interface's clock.
     virtual void OverUpdate();
+    // The limits that it springs back to.
+    virtual float MinOffset() const { return scrollDirection == ScrollDirection::Horizontal ? -contentLength : 0; }
+    virtual float MaxOffset() const { return MinOffset() + contentLength; }
     virtual float SwipeThreshold() const;
     virtual engine::Ref<engine::Transform> GetChildForSnap(float destination) const;
     virtual void FireOnContentPositionChangedEvent() { OnContentPositionChange.Raise(); }
@@ -113,8 +116,6 @@ protected:
     engine::Ref<engine::Transform> snapItem;
 
 private:
-    float MinOffset() const { return scrollDirection == ScrollDirection::Horizontal ? -contentLength : 0; }
-    float MaxOffset() const { return MinOffset() + contentLength; }
     float TouchTravel() const;
     float SlowedDown(float velocity, bool isOutside) const;
     float Resist(float offset);
