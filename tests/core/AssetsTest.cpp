@@ -1,0 +1,117 @@
+#include "core/assets/AssetLink.h"
+#include "core/assets/GUIDMapper.h"
+#include "core/assets/PathUtils.h"
+#include "core/atlases/tmTextureCollection.h"
+#include "core/textures/TextureCache.h"
+#include "core/textures/TextureManager.h"
+#include "engine/base/Files.h"
+#include "engine/net/UrlLoader.h"
+#include "support/TemporaryFolder.h"
+#include "support/TestWorld.h"
+
+#include <gtest/gtest.h>
+
+#include <thread>
+
+using namespace engine;
+
+namespace {
+
+const Image FAINT_WHITE{1, 1, {{255, 255, 255, 128}}};
+
+AssetLink LinkTo(TestWorld& world, const std::string& path) {
+    return world.Spawn<tmStaticBatchedSceneObject>("tmStaticBatchedSceneObject: {staticLink: " + path + "}")
+        ->StaticLink();
+}
+
+struct LateLoader final : ITextureLoader {
+    void Init(Callback callbackLoad, Callback) override { report = callbackLoad; }
+    TextureManager::TextureInfo GetInfo(const std::string&) override { return {true, 8, 8}; }
+    NativeHandle LoadTexture(const std::string&, bool) override { return nullptr; }
+    NativeHandle LoadTextureAsync(const std::string&, bool) override { return &pending; }
+    void ReleaseTexture(NativeHandle handle) override { released = handle; }
+    void Deinit() override {}
+
+    Image pending;
+    Callback report;
+    NativeHandle released = nullptr;
+};
+
+} // namespace
+
+TEST(AssetLink, FindsResourcesAndLooseFilesThroughTheIdentifierMap) {
+    TestWorld world;
+    const AssetLink resource = LinkTo(world, "templates/managers/Scheduler");
+    EXPECT_EQ(resource.Name(), "Scheduler");
+    Ref<SceneObject> instance;
+    resource.GetInstanceAsync([&](Ref<SceneObject> made) { instance = made; });
+    world.Tick(2);
+    EXPECT_TRUE(instance && resource.IsLoaded());
+
+    const AssetLink file = LinkTo(world, "streaming/Textures/Loader/loader_2208x1242.png");
+    EXPECT_EQ(file.GetWWW()->Bytes().substr(1, 3), "PNG");
+    EXPECT_THROW(LinkTo(world, "templates/Nothing"), ContentError);
+}
+
+TEST(AssetLink, AlwaysCallsBackWhenALoadFails) {
+    TestWorld world;
+    for (const char* path : {"", "Assets/Resources/nothing.asset", "Assets/StreamingAssets/nothing.png"}) {
+        int failures = 0;
+        AssetLink(path).GetAssetAsync([&](Ref<Object> asset) { failures += !asset; });
+        AssetLink(path).GetWWWAsync([&](AssetStreaming::Request request) { failures += !request; });
+        world.Tick(2);
+        EXPECT_EQ(failures, 2) << path;
+    }
+}
+
+TEST(GUIDMapper, RefusesPathsThatLeaveTheContent) {
+    TestWorld world;
+    world.ExpectError("leaves the content");
+    const std::string a(32, 'a'), b(32, 'b');
+    EXPECT_EQ(GUIDMapper::Parse("short\n\n" + a + "Assets/x.png\n" + b + "Assets/StreamingAssets/../../secret"),
+              (GUIDMapper::Map{{a, "Assets/x.png"}}));
+}
+
+TEST(PathUtils, GivesNothingWhenThereIsNothingToRemove) {
+    EXPECT_EQ(PathUtils::RemovePathExtention("a/b.c.png"), "a/b.c");
+    EXPECT_EQ(PathUtils::RemovePathExtention("name"), "");
+    EXPECT_EQ(PathUtils::RemoveLastPathComponent("a/b/"), "a");
+}
+
+TEST(TextureCache, LoadsAFileOnceAndPremultipliesIt) {
+    TestWorld world;
+    const TemporaryFolder folder;
+    const std::string path = folder / "dot.png";
+    WriteFile(path, FAINT_WHITE.EncodePng());
+    const Ref<Texture> texture = TextureCache::LoadTexture(path, TextureDataSource::StreamingAssets);
+    EXPECT_EQ(texture->ReadPixels().pixels.at(0), (Color32{128, 128, 128, 128}));
+    EXPECT_EQ(TextureCache::LoadTexture(path, TextureDataSource::StreamingAssets), texture);
+    TextureCache::UnloadTexture(texture);
+    EXPECT_FALSE(texture);
+}
+
+TEST(TextureCache, AnswersEveryoneWhoWaitsEvenWhenTheLoadFails) {
+    TestWorld world;
+    int failures = 0;
+    for (int i = 0; i < 2; ++i)
+        TextureCache::LoadTextureAsync("nothing", TextureDataSource::Resources, TextureFormat::RGBA32,
+                                       [&](Ref<Texture> texture) { failures += !texture; });
+    EXPECT_TRUE(TextureCache::HasIncompleteDownloads());
+    world.Tick(2);
+    EXPECT_EQ(failures, 2);
+}
+
+TEST(TextureManager, AnswersABlankUntilALoaderOnAnotherThreadHasThePicture) {
+    TestWorld world;
+    EXPECT_EQ(TextureManager::LoadTexture("/nowhere.png")->Width(), 4);
+
+    const auto loader = std::make_shared<LateLoader>();
+    TextureManager::RegisterLoader(loader);
+    const Ref<Texture> texture = TextureManager::LoadTextureAsync("any", false, 2, 2);
+    EXPECT_EQ(texture->Width(), 8);
+    std::thread(loader->report, &loader->pending, &FAINT_WHITE).join();
+    world.Tick(2);
+    EXPECT_EQ(texture->Width(), 1);
+    TextureManager::UnloadTexture(texture);
+    EXPECT_EQ(loader->released, &FAINT_WHITE);
+}
