@@ -106,7 +106,8 @@ TEST(Json, ThrowsForWhatCannotBeTheValue) {
 TEST(Json, CarriesChangedFieldsFromOneComponentToAnother) {
     TestWorld world;
     const auto plain = world.Add<Grid>();
-    const auto changes = Serialization::SerializeUtility::DiffFields(*plain, *world.Spawn<Grid>("Grid: {cellWidth: 5}"));
+    const auto changes =
+        Serialization::SerializeUtility::DiffFields(*plain, *world.Spawn<Grid>("Grid: {cellWidth: 5}"));
     ASSERT_EQ(changes.size(), 1u);
     changes[0].ApplyValue(*plain);
     EXPECT_EQ(plain->cellWidth, 5);

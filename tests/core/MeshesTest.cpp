@@ -4,6 +4,7 @@
 #include "core/batching/tmBatchedInstance.h"
 #include "core/batching/tmBatchingManager.h"
 #include "engine/render/Material.h"
+#include "engine/sprites/BitmapFont.h"
 #include "support/TestWorld.h"
 
 #include <gtest/gtest.h>
@@ -56,7 +57,8 @@ TEST(ProceduralMesh, BuildsEachShapeAtItsAnchor) {
         const Mesh& mesh = *object->GetComponent<MeshRenderer>()->mesh;
         EXPECT_EQ(mesh.vertices.size(), c.vertices) << c.yaml;
         EXPECT_LT(*std::max_element(mesh.triangles.begin(), mesh.triangles.end()), c.vertices) << c.yaml;
-        EXPECT_LT((mesh.bounds.Min().XY() - c.min).Length() + (mesh.bounds.Max().XY() - c.max).Length(), 0.01f) << c.yaml;
+        EXPECT_LT((mesh.bounds.Min().XY() - c.min).Length() + (mesh.bounds.Max().XY() - c.max).Length(), 0.01f)
+            << c.yaml;
     }
 }
 
@@ -108,21 +110,21 @@ TEST_F(BatchingTest, ReplacesStaticPartsByTheirCombinedMesh) {
 }
 
 TEST_F(BatchingTest, ATextureRenderFallsBackToAnotherPlatformsAtlasAndHoldsItWhileEnabled) {
+    const Ref<Texture> page = Resources::Load<BitmapFont>("fonts/Plain")->GetMaterial()->texture;
     world.Define("tmResources/tmrocks@qhd", R"(
 class: tmResourceCollectionLink
 collection:
-  useStreamingAssets: true
-  assetPath: ../icon.png
-  textureDefenitions: [{textureGuid: pebble, uv: [0.5, 0, 0.25, 0.25]}])");
+  textureDefenitions: [{textureGuid: pebble, uv: [0.5, 0, 0.25, 0.25]}]
+  assetPath: )" + page->Path());
     const Ref<SceneObject> object = AddPart(0, tmBatchingType::None)->Owner();
     const auto render = object->AddComponent<tmTextureRender>();
     render->SetMaterial(material);
     render->SetMainTexCollectionGUID("rocks");
     render->SetMainTextureID("pebble");
-    world.Tick();
+    world.Tick(2);
     const MeshRenderer& renderer = *object->GetComponent<MeshRenderer>();
     EXPECT_EQ(renderer.mesh->uv.at(3), Vector2(0.75f, 0.25f));
-    EXPECT_TRUE(renderer.material->texture);
+    EXPECT_EQ(renderer.material->texture, page);
 
     object->SetActive(false);
     world.Tick();

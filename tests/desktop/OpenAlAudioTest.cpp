@@ -1,11 +1,14 @@
 #include "desktop/audio/OpenAlAudio.h"
 
+#include "core/audio/SoundManager.h"
+#include "core/audio/SoundsSourceController.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/host/HeadlessDevices.h"
 #include "engine/scene/SceneObject.h"
 #include "sound/OggFile.h"
 #include "support/TemporaryFolder.h"
 #include "support/TestLog.h"
+#include "yaml/YamlData.h"
 
 #include <gtest/gtest.h>
 
@@ -135,4 +138,18 @@ TEST_F(OpenAlAudioTest, LimitsAMixThatWouldClip) {
     const auto atRails = std::ranges::count_if(mix, [](StereoFrame frame) { return std::abs(frame.left) >= 32700; });
     EXPECT_GT(Peak(mix), 0.7f);
     EXPECT_LT(atRails, std::ssize(mix) / 10);
+}
+
+TEST_F(OpenAlAudioTest, PlaysASoundByItsKeyAtItsConfiguredPitchAndVolume) {
+    RegisterClasses<SoundManager, SoundsSourceController, SoundConfigsContainer, SoundConfig>();
+    Resources::Define("Sounds", bake::ParseYaml(R"(
+SoundsSourceController: {}
+SoundManager:
+  musicController: .
+  soundController: .
+  containers: [[InGame, {items: {beep: {config: {audioClip: tone, volume: 0.5, pitch: 1.5}}}}]])"));
+    Instantiate(Resources::Load<SoundManager>("Sounds"))->PlaySound("beep");
+    const Mix mix = Hear(30);
+    EXPECT_NEAR(Frequency(mix), TONE * 1.5f, 6);
+    EXPECT_NEAR(Peak(mix), FULL_VOLUME * 0.5f, 0.02f);
 }
