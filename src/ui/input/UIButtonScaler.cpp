@@ -11,18 +11,18 @@
 
 using namespace engine;
 
-void UIButtonScaler::Motion::Describe(Fields<Motion>& fields) {
-    fields.Add("duration", &Motion::duration);
-    fields.Add("scale", &Motion::scale);
-    fields.Add("curve", &Motion::curve);
-    fields.Add("useCurve", &Motion::useCurve);
-    fields.Add("method", &Motion::method);
-}
-
 void UIButtonScaler::Describe(Fields<UIButtonScaler>& fields) {
     fields.Add("myItem", &UIButtonScaler::myItem);
-    fields.Add("down", &UIButtonScaler::down);
-    fields.Add("up", &UIButtonScaler::up);
+    fields.Add("downDuration", &UIButtonScaler::downDuration);
+    fields.Add("upDuration", &UIButtonScaler::upDuration);
+    fields.Add("downScale", &UIButtonScaler::downScale);
+    fields.Add("upScale", &UIButtonScaler::upScale);
+    fields.Add("downMethod", &UIButtonScaler::downMethod);
+    fields.Add("upMethod", &UIButtonScaler::upMethod);
+    fields.Add("useDownCurve", &UIButtonScaler::useDownCurve);
+    fields.Add("useUpCurve", &UIButtonScaler::useUpCurve);
+    fields.Add("downCurve", &UIButtonScaler::downCurve);
+    fields.Add("upCurve", &UIButtonScaler::upCurve);
     fields.Add("cachedUpScaleOnAwake", &UIButtonScaler::cachedUpScaleOnAwake);
     fields.Add("useOnReleaseInsteadOfOnUp", &UIButtonScaler::useOnReleaseInsteadOfOnUp);
     fields.Add("isIgnoringTimeScale", &UIButtonScaler::isIgnoringTimeScale);
@@ -36,7 +36,7 @@ void UIButtonScaler::Awake() {
         return;
     if (const Ref<SizeSetter> setter = GetComponent<SizeSetter>())
         setter->Init();
-    up.scale = GetTransform()->LocalScale();
+    upScale = GetTransform()->LocalScale();
 }
 
 void UIButtonScaler::OnEnable() {
@@ -44,7 +44,7 @@ void UIButtonScaler::OnEnable() {
         Listen(myItem->OnDown, &UIButtonScaler::ButtonDown);
         Listen(useOnReleaseInsteadOfOnUp ? myItem->OnRelease : myItem->OnUp, &UIButtonScaler::ButtonUp);
     }
-    SetScale(up.scale);
+    SetScale(upScale);
 }
 
 void UIButtonScaler::Begin(const Motion& motion) {
@@ -52,17 +52,17 @@ void UIButtonScaler::Begin(const Motion& motion) {
     running = StartRoutine(ScaleTween(motion));
 }
 
-Routine UIButtonScaler::ScaleTween(const Motion& motion) {
+Routine UIButtonScaler::ScaleTween(Motion motion) {
     const Vector3 fromScale = GetTransform()->LocalScale();
     for (float elapsedTime = 0; elapsedTime < motion.duration;) {
         float amount = Eased(elapsedTime / motion.duration, motion.method, motion.method == Method::EaseInOut);
-        if (motion.useCurve && !motion.curve.keys.empty())
-            amount = motion.curve.Evaluate(amount);
-        SetScale(LerpUnclamped(fromScale, motion.scale, amount));
+        if (motion.curve && !motion.curve->keys.empty())
+            amount = motion.curve->Evaluate(amount);
+        SetScale(LerpUnclamped(fromScale, motion.toScale, amount));
         co_await Wait::NextFrame();
         elapsedTime += isIgnoringTimeScale ? Time::UnscaledDeltaTime() : Time::DeltaTime();
     }
-    SetScale(motion.scale);
+    SetScale(motion.toScale);
 }
 
 void UIButtonScaler::SetScale(Vector3 scale) {

@@ -18,23 +18,28 @@ private:
     // The way down, or the way up.
     struct Motion {
         float duration;
-        engine::Vector3 scale;
-        Method method = Method::Linear;
-        bool useCurve = true;
-        engine::Curve curve = engine::Curve::Linear();
-
-        static void Describe(engine::Fields<Motion>& fields);
+        engine::Vector3 toScale;
+        Method method;
+        const engine::Curve* curve;
     };
 
-    void ButtonDown() { Begin(down); }
-    void ButtonUp() { Begin(up); }
+    void ButtonDown() { Begin({downDuration, downScale, downMethod, useDownCurve ? &downCurve : nullptr}); }
+    void ButtonUp() { Begin({upDuration, upScale, upMethod, useUpCurve ? &upCurve : nullptr}); }
     void Begin(const Motion& motion);
-    engine::Routine ScaleTween(const Motion& motion);
+    engine::Routine ScaleTween(Motion motion);
     void SetScale(engine::Vector3 scale);
 
     engine::Ref<spxUIItem> myItem; // by default the one on this object
-    Motion down{0.1f, {0.9f, 0.9f, 0.9f}};
-    Motion up{0.5f, engine::Vector3::One()};
+    float downDuration = 0.1f;
+    float upDuration = 0.5f;
+    engine::Vector3 downScale{0.9f, 0.9f, 0.9f};
+    engine::Vector3 upScale = engine::Vector3::One();
+    Method downMethod = Method::Linear;
+    Method upMethod = Method::Linear;
+    bool useDownCurve = true;
+    bool useUpCurve = true;
+    engine::Curve downCurve = engine::Curve::Linear();
+    engine::Curve upCurve = engine::Curve::Linear();
     bool cachedUpScaleOnAwake = true;
     bool useOnReleaseInsteadOfOnUp = false;
     bool isIgnoringTimeScale = false;

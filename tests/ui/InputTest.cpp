@@ -1,0 +1,119 @@
+#include "InterfaceFixture.h"
+#include "ui/input/spxUIItem.h"
+#include "ui/scroll/spxUIScrollView.h"
+
+using namespace engine;
+using testing::ElementsAre;
+
+class Buttons : public InterfaceFixture {
+protected:
+    Buttons() {
+        button->OnDown.Add(Note("down"));
+        button->OnUp.Add(Note("up"));
+        button->OnClick.Add(Note("click"));
+        button->OnRelease.Add(Note("release"));
+        spxUIItem::OnStaticClick.Add(Note("sound"));
+    }
+
+    Ref<spxUIItem> button = Spawn<spxUIItem>("extends: templates/ui/kit/Button");
+};
+
+TEST_F(Buttons, ATapClicksAndASlideOffDoesNot) {
+    Tap(*button);
+    EXPECT_THAT(TakeDiary(), ElementsAre("down", "up", "click", "sound", "release"));
+    world.Drag(OnScreen({}), OnScreen({0, 300, 0}));
+    EXPECT_THAT(TakeDiary(), ElementsAre("down", "up", "release"));
+}
+
+TEST_F(Buttons, AClickThatLocksInputIsHeardOnce) {
+    button->OnClick.Add([&] { GUIManager::InputDisable(button); });
+    Tap(*button);
+    EXPECT_THAT(diary, ElementsAre("down", "up", "click", "sound", "release"));
+}
+
+TEST_F(Buttons, LockingLetsGoOfAHeldButtonUntilEverySenderIsDoneOrGone) {
+    const Ref<Component> other = SceneObject::Create("Other")->GetTransform();
+    world.Press(OnScreen({}));
+    GUIManager::InputDisable(root);
+    GUIManager::InputDisable(root);
+    GUIManager::InputDisable(other);
+    world.Release(OnScreen({}));
+    GUIManager::InputEnable(root);
+    Tap(*button);
+    EXPECT_THAT(TakeDiary(), ElementsAre("down", "up", "release"));
+
+    Destroy(other->Owner());
+    world.Tick();
+    Tap(*button);
+    EXPECT_THAT(diary, testing::Contains("click"));
+}
+
+TEST_F(Buttons, OneShrunkToNothingTakesNoTouches) {
+    button->GetTransform()->SetLocalScale({0, 0, 1});
+    world.Tap(OnScreen({30, 30, 0}));
+    EXPECT_TRUE(diary.empty());
+}
+
+using Touches = InterfaceFixture;
+
+TEST_F(Touches, OnlyTheFirstFingerIsFollowed) {
+    SharedTouch followed;
+    TouchManager::TouchBeganEvent.Add([&](SharedTouch touch) { followed = touch; });
+    TouchManager::TouchEndedEvent.Add(Note("ended"));
+    world.Press({100, 100});
+    world.Press({500, 500}, 1);
+    world.Move({100, 110});
+    EXPECT_EQ(followed->delta, Vector2(0, -10));
+    EXPECT_EQ(followed->GetTouchMoveDirection(), TouchInfo::TouchMoveDirection::UP);
+    world.Release({100, 120});
+    world.Release({500, 500}, 1);
+    EXPECT_EQ(followed->position, Vector2(100, 120));
+    EXPECT_TRUE(followed->IsTap());
+    EXPECT_THAT(diary, ElementsAre("ended"));
+}
+
+class Scrolling : public InterfaceFixture {
+protected:
+    Ref<spxUIScrollView> SpawnList() {
+        const auto list = Spawn<spxUIScrollView>(R"(
+            extends: templates/ui/kit/ScrollList
+            with: {size: [800, 400], length: 500}
+            /Top/Center/Content/Seen: {extends: templates/ui/kit/Button, position: [0, -200]}
+            /Top/Center/Content/Masked: {extends: templates/ui/kit/Button, position: [0, -600]})");
+        for (const Ref<spxUIItem>& button : list->ContentContainer()->GetComponentsInChildren<spxUIItem>())
+            button->OnClick.Add(Note(button->Name()));
+        return list;
+    }
+};
+
+TEST_F(Scrolling, OnlyATapInsideTheWindowClicksARow) {
+    const Ref<spxUIScrollView> list = SpawnList();
+    world.Tap(OnScreen({0, -400, 0}));
+    world.Tap(OnScreen({}));
+    world.Drag(OnScreen({}), OnScreen({0, 150, 0}));
+    EXPECT_THAT(diary, ElementsAre("Seen"));
+    EXPECT_GT(list->ContentOffsetValue(), 100);
+}
+
+TEST_F(Scrolling, SpringsBackToEitherEnd) {
+    const Ref<spxUIScrollView> list = SpawnList();
+    for (const auto& [pull, rest] : {std::pair(-400.0f, 0.0f), {600.0f, 500.0f}}) {
+        world.Drag(OnScreen({300, 0, 0}), OnScreen({300, pull, 0}), 5);
+        world.RunFor(2);
+        EXPECT_FLOAT_EQ(list->ContentOffsetValue(), rest);
+    }
+}
+
+TEST_F(Scrolling, AStripSnapsToACardAndSurvivesHavingNone) {
+    const auto strip = Spawn<spxUIScrollView>("{extends: templates/ui/kit/ScrollStrip, with: {length: 800}}");
+    strip->OnStartSnap.Add(Note("snap"));
+    world.Drag(OnScreen({}), OnScreen({200, 0, 0}));
+    world.RunFor(2);
+    EXPECT_TRUE(diary.empty());
+
+    for (const float x : {0, 400, 800})
+        SceneObject::Create("Card", strip->ContentContainer())->GetTransform()->SetLocalPosition({x, 0, 0});
+    world.Drag(OnScreen({}), OnScreen({-300, 0, 0}), 40);
+    world.RunFor(2);
+    EXPECT_FLOAT_EQ(strip->ContentOffsetValue(), -400);
+}

@@ -1,0 +1,81 @@
+#include "InterfaceFixture.h"
+#include "progression/stats/StatsManager.h"
+#include "screens/rewards/GUIMapPopup.h"
+#include "ui/overlay/GUIUniversalScreen.h"
+#include "ui/screens/GUIScreenManager.h"
+
+using namespace engine;
+using testing::ElementsAre;
+
+class Overlay : public InterfaceFixture {
+protected:
+    Overlay() {
+        world.Define("templates/Game", R"(
+            GUIScreen: {screenType: Game}
+            /Button: {extends: templates/ui/kit/Button, position: [0, -400]})");
+        Spawn<GUIScreenManager>(R"(
+            GUIScreenManager: {switchPlaneTemplate: templates/ui/screens/SwitchPlane, screensTemplates: templates/Game})")
+            ->ShowScreen(GUIScreenType::Game);
+        overlay = Spawn<GUIUniversalScreen>(R"(
+            extends: templates/ui/overlay/Universal
+            GUIUniversalScreen:
+              isMainCoinsEffectAvailable: false
+              announcersControlsInfos:
+                - {info: [SoClose, 1]}
+                - [Cool, [Cool, 1, 0, 0.2, 1, 0.2]]
+                - [Amazing, [Amazing, 2, 0, 0.2, 1, 0.2, 10]]
+                - [Excellent, [Excellent, 2, 0, 0.2, 1, 0.2]])");
+        overlay->ShowImmediately();
+        overlay->SetCautchProlongedTouchesFromMainButton(true);
+        world.Tick();
+        GUIUniversalScreen::OnMainButtonInteract.Add([this](auto kind, SharedTouch, GUIScreenType screen) {
+            diary.push_back(std::array{"", "down ", "move ", "up "}[static_cast<int>(kind)] + EnumName(screen));
+        });
+    }
+
+    std::string Banner() const {
+        const auto banner = overlay->GetTransform()->Find("Top/Center/Banners")->GetComponentInChildren<GUIControl>();
+        return banner ? banner->Name() : "";
+    }
+
+    Ref<GUIUniversalScreen> overlay;
+};
+
+TEST_F(Overlay, ReportsADragUnlessItBeganOnAButtonOrPlayIsNotAllowed) {
+    const auto drag = [&](float y) {
+        world.Press(OnScreen({0, y, 0}));
+        world.Move(OnScreen({50, y, 0}));
+        world.Release(OnScreen({50, y, 0}));
+        return TakeDiary();
+    };
+    EXPECT_THAT(drag(0), ElementsAre("down Game", "move None", "up None"));
+    EXPECT_THAT(drag(-400), ElementsAre("up None"));
+    overlay->SetCautchProlongedTouchesFromMainButton(false);
+    EXPECT_THAT(drag(0), ElementsAre());
+}
+
+TEST_F(Overlay, AFingerLiftedOverTheMapIsForgotten) {
+    world.Press(OnScreen({}));
+    GUIMapPopup::OnMapNeedToShow.Raise(true);
+    world.Release(OnScreen({}));
+    GUIMapPopup::OnMapNeedToShow.Raise(false);
+    world.Tap(OnScreen({}));
+    EXPECT_THAT(diary, ElementsAre("down Game", "down Game", "up None"));
+}
+
+TEST_F(Overlay, BannersQueueByPriorityAndPay) {
+    using enum AnnouncerType;
+    const float coins = StatsManager::CommonStats().Coins();
+    for (const AnnouncerType type : {SoClose, Amazing, Cool, Amazing, Excellent})
+        overlay->ShowAnnouncer(type);
+    EXPECT_EQ(StatsManager::CommonStats().Coins(), coins + 10);
+
+    world.RunFor(1);
+    overlay->ShowAnnouncer(Amazing); // holds it for another second
+    world.RunFor(0.9f);
+    EXPECT_EQ(Banner(), "Amazing");
+    world.RunFor(0.8f);
+    EXPECT_EQ(Banner(), "Excellent");
+    world.RunFor(1.6f);
+    EXPECT_EQ(Banner(), "");
+}

@@ -1,0 +1,125 @@
+#include "InterfaceFixture.h"
+#include "engine/render/Renderer.h"
+#include "ui/popups/GUIPopupManager.h"
+#include "ui/screens/GUIScreenManager.h"
+
+using namespace engine;
+using testing::ElementsAre;
+
+class Popups : public InterfaceFixture {
+protected:
+    using enum GUIPopupType;
+
+    Popups() {
+        GUIPopup::OnHide.Add([this](Ref<GUIPopup> popup) { diary.push_back(EnumName(popup->PopupType())); });
+    }
+
+    void CloseTopPopup() {
+        world.RunFor(0.5f);
+        Tap(*popups->ActivePopups().back()->GetTransform()->Find("Panel/Rows/Buttons/OkButton"));
+        world.RunFor(0.5f);
+    }
+
+    Ref<GUIPopupManager> popups = Spawn<GUIPopupManager>("extends: templates/managers/GUIPopupManager");
+};
+
+TEST_F(Popups, WaitByWeightThenByAgeAndSkipAMissingTemplate) {
+    world.ExpectError("No template for the popup None");
+    popups->ShowPopup(NoInternet);
+    popups->ShowPopup(NoVideo, {}, false, true, 5);
+    popups->ShowPopup(OopsPopup, {}, false, true, 5);
+    popups->ShowPopup(None, {}, false, true, 7);
+    popups->ShowPopup(ErrorMessage, {}, false, true, 9);
+    popups->ShowPopup(NoVideo, {}, false, false, 99);
+    for (int i = 0; i < 4; ++i)
+        CloseTopPopup();
+    EXPECT_THAT(diary, ElementsAre("NoInternet", "ErrorMessage", "NoVideo", "OopsPopup"));
+    EXPECT_FALSE(popups->IsAnyPopupShowing());
+    EXPECT_FALSE(GUIManager::IsInputLocked());
+}
+
+TEST_F(Popups, AnOverlayTakesTheTouchesAndHoldsTheQueue) {
+    popups->ShowPopup(NoInternet);
+    popups->ShowPopup(NoVideo);
+    popups->ShowPopup(ErrorMessage, {}, true);
+    EXPECT_EQ(popups->PopupByType(ErrorMessage)->GetComponent<SortingGroup>()->sortingOrder, 10);
+    CloseTopPopup();
+    EXPECT_THAT(diary, ElementsAre("ErrorMessage"));
+    EXPECT_EQ(popups->CountPopupsInQueue(), 1);
+}
+
+TEST_F(Popups, TheBackKeyClosesOnceAndRespectsTheLock) {
+    popups->ShowPopup(NoInternet);
+    GUIManager::InputDisable(root);
+    world.TapKey(Key::Escape);
+    world.RunFor(1);
+    EXPECT_TRUE(diary.empty());
+
+    GUIManager::InputEnable(root);
+    world.TapKey(Key::Escape);
+    world.TapKey(Key::Escape);
+    world.RunFor(1);
+    EXPECT_THAT(diary, ElementsAre("NoInternet"));
+}
+
+class Screens : public InterfaceFixture {
+protected:
+    using enum GUIScreenType;
+
+    Screens() {
+        for (const std::string name : {"Menu", "Game", "Home", "DailyGift"})
+            world.Define("templates/" + name,
+                         "{/Body: {TweenScale: {duration: 0.2}}, GUIScreen: {tweensData: Body, screenType: " + name +
+                             "}}");
+        screens = Spawn<GUIScreenManager>(R"(
+            GUIScreenManager:
+              switchPlaneTemplate: templates/ui/screens/SwitchPlane
+              clearingHistoryScreens: Home
+              screensTemplates: [templates/Menu, templates/Game, templates/Home, templates/DailyGift, templates/ui/screens/Loading])");
+        GUIScreen::OnShow.Add([this](Ref<GUIScreen> screen) { diary.push_back("+" + screen->Name()); });
+        GUIScreen::OnHide.Add([this](Ref<GUIScreen> screen) { diary.push_back("-" + screen->Name()); });
+    }
+
+    void Settle() {
+        ASSERT_TRUE(world.RunUntil([] { return !GUIManager::IsInputLocked(); }, 3));
+    }
+
+    Ref<GUIScreenManager> screens;
+};
+
+TEST_F(Screens, StackInDepthUntilOneClearsTheHistory) {
+    screens->ShowScreen(Menu);
+    screens->ShowScreen(Game);
+    Settle();
+    const Ref<GUIScreen> menu = screens->ScreenByType(Menu);
+    EXPECT_EQ(menu->GetTransform()->Position().z, 350);
+    screens->ShowScreen(Menu);
+    EXPECT_EQ(menu->GetTransform()->Position().z, 200);
+
+    screens->ShowScreen(Home); // while the menu still holds its lock
+    Settle();
+    EXPECT_FALSE(menu);
+    EXPECT_FALSE(screens->ScreenByType(Game));
+}
+
+TEST_F(Screens, TheLastQueuedGoesFirstBehindThePlane) {
+    screens->ShowScreen(Game);
+    Settle();
+    screens->EnqueueScreenToShow(Home);
+    screens->EnqueueScreenToShow(DailyGift);
+    screens->HideCurrentAndShow(Menu, Note("menu"), true, true, false, true);
+    EXPECT_TRUE(GUIManager::IsInputLocked());
+    Settle();
+    screens->HideCurrentAndShow(Game, {}, true, true, true);
+    Settle();
+    EXPECT_THAT(diary, ElementsAre("+Game", "-Game", "+DailyGift", "-DailyGift", "+Menu", "menu"));
+}
+
+TEST_F(Screens, TheLoadingScreenHoldsInputWhileItIsUp) {
+    screens->ShowScreen(Loading);
+    screens->ShowScreen(Loading);
+    world.RunFor(1);
+    EXPECT_TRUE(GUIManager::IsInputLocked());
+    screens->HideScreen(Loading);
+    Settle();
+}

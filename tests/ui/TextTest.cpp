@@ -1,0 +1,106 @@
+#include "InterfaceFixture.h"
+#include "engine/math/Random.h"
+#include "engine/physics/BoxCollider.h"
+#include "ui/text/spxTextMeshClickable.h"
+
+using namespace engine;
+
+class Labels : public InterfaceFixture {
+protected:
+    std::string Shown(const std::string& text) {
+        label->SetText(text);
+        return label->FormattedText().ToString();
+    }
+    float WidthOf(const char* text) { return label->GetEstimatedMeshBoundsForString(text).size.x; }
+
+    Ref<spxTextMesh> label = Spawn<spxTextMesh>("spxTextMesh: {}");
+};
+
+TEST_F(Labels, TranslateGroupAndDropMarkup) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"ui.button.ok", "OK"},
+        {"1234567", "1 234 567"},
+        {"0.1234", "0.1 234"},
+        {"x<y", "xy"},
+        {"^^5^5", "^5"},
+        {"a^cF0", "a"},
+        {"^x^", "x"},
+        {"<color=rgb(1;2)>a", "a"},
+        {"<color=flt(a;b;c)>a<b>", "ab"},
+        {"<color=hex(1;2;333)>a", "a"},
+        {"<color=)(>a</color>", "a"},
+    };
+    for (const auto& [source, shown] : cases)
+        EXPECT_EQ(Shown(source), shown) << source;
+}
+
+TEST_F(Labels, ColoursStayWithTheirCharactersThroughGrouping) {
+    Shown("1000<color=rgb(255;0;0)>b</color>c");
+    const std::vector<Color32>& colors = label->GetMesh().colors;
+    EXPECT_EQ(colors.at(4 * 4), Color32());
+    EXPECT_EQ(colors.at(5 * 4), (Color32{255, 0, 0, 255}));
+    EXPECT_EQ(colors.at(6 * 4), Color32());
+}
+
+TEST_F(Labels, WrapAtSpacesOrAbbreviate) {
+    using enum spxTextMeshData::LineBreakMode;
+    const struct {
+        spxTextMesh::LineBreakMode mode;
+        const char *box, *text, *shown;
+    } cases[] = {
+        {LineBreak, "aaa aaa ", "aaa aaa aaa", "aaa aaa\naaa"},
+        {LineBreak, "aaa aaa", "aaa aaa aaa", "aaa\naaa aaa"},
+        {LineBreak, "aa", "aaaaa a", "aaaaa\na"},
+        {LineBreak, "aa", "1000000", "1 000 000"},
+        {ThreeDots, "aaa...", "aaaaaaaaa", "aaa..."},
+        {ThreeDots, ".", "aaaa", "..."},
+    };
+    for (const auto& c : cases) {
+        label->SetBreakMode(c.mode);
+        label->SetMaxTextLength(WidthOf(c.box) + 0.01f);
+        EXPECT_EQ(Shown(c.text), c.shown);
+    }
+}
+
+TEST_F(Labels, FitBothSidesOfTheirBox) {
+    label->SetText("Wide words\nin two lines");
+    label->SetMaxTextLength(200);
+    EXPECT_NEAR(label->CurrentMeshBounds().size.x, 200, 0.01f);
+    label->SetMaxTextHeight(40);
+    EXPECT_NEAR(label->CurrentMeshBounds().size.y, 40, 0.01f);
+
+    label->SetMaxTextHeight(0);
+    label->SetShouldScaleInCellSize(true);
+    label->SetText("a");
+    EXPECT_NEAR(label->CurrentMeshBounds().size.x, 200, 0.01f);
+    label->SetText("");
+    EXPECT_EQ(label->CurrentMeshBounds().size.x, 0);
+}
+
+TEST_F(Labels, SurviveAnyNickname) {
+    const char* scraps[] = {"<",    ">",    "^", "color=", "rgb(", "flt(", ")",    ";",
+                            "9999", "1e99", " ", "\n",     "G",    "c",    "\xFF", "\xE2\x82"};
+    RandomSource random(1);
+    label->SetMaxTextLength(120);
+    for (int round = 0; round < 2000; ++round) {
+        std::string name;
+        for (int count = random.RangeInt(0, 14); count > 0; --count)
+            name += scraps[random.RangeInt(0, std::size(scraps))];
+        label->SetBreakMode(static_cast<spxTextMesh::LineBreakMode>(round % 4));
+        label->SetUseShortNumbers(round % 3 == 0);
+        label->SetText(name);
+        ASSERT_EQ(std::ssize(label->GetMesh().vertices), 4 * label->Data().VisibleCharactersCount()) << name;
+    }
+}
+
+TEST_F(Labels, ALinkIsColouredOnceAndLiesUnderItsCollider) {
+    const auto links = Spawn<spxTextMeshClickable>(R"(
+        spxTextMeshClickable: {text: Read the rules, clickableColor: "#0000FF", clickables: {rules: Link}}
+        /Link: {BoxCollider: {}})");
+    for (int i = 0; i < 2; ++i)
+        links->RepositionForCell({.cellRect = {0, 0, 2000, 200}});
+    EXPECT_EQ(links->Text(), "Read the ^C0000FFFFrules^CFFFFFFFF");
+    const Bounds box = links->GetComponentInChildren<BoxCollider>()->WorldBounds();
+    EXPECT_NEAR(box.Max().x, links->MeshBounds().Max().x, 0.01f);
+    EXPECT_NEAR(box.size.x, WidthOf("rules"), 25);
+}
