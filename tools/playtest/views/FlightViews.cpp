@@ -41,7 +41,7 @@ View Landing(std::string name, float elevation, FlyingCharacterState state) {
                 autoplay::Player player = Launch(stage);
                 player.StartMatch();
                 ObstacleGenerator::Instance()->Clear();
-                player.KickAt(elevation);
+                player.Kick({elevation});
                 player.WaitUntil(EnumName(state), [state] {
                     return LevelManager::Instance()->CurrentFlyingCharacter()->CurrentFlyingCharacterState() == state;
                 });

@@ -23,7 +23,7 @@ View Hit(std::string name, ObjectType part, Vector2 from, Vector2 velocity) {
                 autoplay::Player player([&stage] { stage.Tick(); });
                 player.WaitUntil("the level", [] { return static_cast<bool>(LevelManager::InstanceIfExist()); });
                 player.StartMatch();
-                player.KickAt(45);
+                player.Kick({45});
 
                 const Ref<LevelManager> level = LevelManager::Instance();
                 for (const Ref<ObstacleGeneral>& other : std::vector(ObstacleGenerator::Instance()->SpawnedObstacles()))
