@@ -10,6 +10,7 @@ using testing::ElementsAre;
 class Overlay : public InterfaceFixture {
 protected:
     Overlay() {
+        world.Spawn("extends: templates/managers/SoundManager");
         world.Define("templates/Game", R"(
             GUIScreen: {screenType: Game}
             /Button: {extends: templates/ui/kit/Button, position: [0, -400]})");
