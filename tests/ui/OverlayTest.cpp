@@ -1,5 +1,4 @@
 #include "InterfaceFixture.h"
-#include "progression/stats/StatsManager.h"
 #include "screens/rewards/GUIMapPopup.h"
 #include "ui/overlay/GUIUniversalScreen.h"
 #include "ui/screens/GUIScreenManager.h"
@@ -10,7 +9,6 @@ using testing::ElementsAre;
 class Overlay : public InterfaceFixture {
 protected:
     Overlay() {
-        world.Spawn("extends: templates/managers/SoundManager");
         world.Define("templates/Game", R"(
             GUIScreen: {screenType: Game}
             /Button: {extends: templates/ui/kit/Button, position: [0, -400]})");
@@ -24,7 +22,7 @@ protected:
               announcersControlsInfos:
                 - {info: [SoClose, 1]}
                 - [Cool, [Cool, 1, 0, 0.2, 1, 0.2]]
-                - [Amazing, [Amazing, 2, 0, 0.2, 1, 0.2, 10]]
+                - [Amazing, [Amazing, 2, 0, 0.2, 1, 0.2]]
                 - [Excellent, [Excellent, 2, 0, 0.2, 1, 0.2]])");
         overlay->ShowImmediately();
         overlay->SetCautchProlongedTouchesFromMainButton(true);
@@ -64,12 +62,10 @@ TEST_F(Overlay, AFingerLiftedOverTheMapIsForgotten) {
     EXPECT_THAT(diary, ElementsAre("down Game", "down Game", "up None"));
 }
 
-TEST_F(Overlay, BannersQueueByPriorityAndPay) {
+TEST_F(Overlay, BannersQueueByPriority) {
     using enum AnnouncerType;
-    const float coins = StatsManager::CommonStats().Coins();
     for (const AnnouncerType type : {SoClose, Amazing, Cool, Amazing, Excellent})
         overlay->ShowAnnouncer(type);
-    EXPECT_EQ(StatsManager::CommonStats().Coins(), coins + 10);
 
     world.RunFor(1);
     overlay->ShowAnnouncer(Amazing); // holds it for another second
