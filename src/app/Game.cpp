@@ -4,6 +4,9 @@
 #include "engine/assets/Resources.h"
 #include "engine/host/Application.h"
 #include "engine/scene/Scene.h"
+#include "platform/privacy/NxPrivacyManager.h"
+#include "standins/HostOverlay.h"
+#include "standins/StandIns.h"
 
 #include <filesystem>
 #include <utility>
@@ -25,6 +28,7 @@ WorldSettings WithContent(WorldSettings settings) {
 
 Game::Game(WorldSettings settings, Devices devices) : world(WithContent(std::move(settings)), devices) {
     RegisterGameClasses();
+    standins::Install();
 }
 
 std::string Game::InstalledContent() {
@@ -36,6 +40,8 @@ std::string Game::InstalledContent() {
 }
 
 void Game::Launch() {
+    NxPrivacyManager::DisableEngineAnalyticsOnLoad();
+    standins::HostOverlay::Instance(); // from now on it shows the machine's notices
     Scene::Current().Load(LAUNCH_SCENE);
 }
 

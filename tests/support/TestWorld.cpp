@@ -17,6 +17,7 @@ TestWorld::TestWorld(WorldSettings worldSettings) : settings(std::move(worldSett
         settings.contentFolder = BAKED_CONTENT_DIR;
     settings.logsDiagnostics = true;
     world.emplace(settings, devices.All());
+    onWorldBegun();
 }
 
 void TestWorld::Tick(int count) {
@@ -80,6 +81,7 @@ void TestWorld::Relaunch() {
     // A real launch never repeats the last one's random numbers, and identifiers made from them must not collide.
     ++settings.seed;
     world.emplace(settings, devices.All());
+    onWorldBegun();
     for (const auto& [path, yaml] : definitions)
         Resources::Define(path, bake::ParseYaml(yaml, path));
 }

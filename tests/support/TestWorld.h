@@ -58,6 +58,9 @@ public:
 
     void ExpectError(std::string text) { log.ExpectError(std::move(text)); }
 
+    // Runs at the beginning of every world, relaunches included.
+    static inline void (*onWorldBegun)() = [] {};
+
     TestLog log;
     engine::HeadlessDevices devices;
 

@@ -7,6 +7,7 @@ void RegisterGameClasses() {
     RegisterLandscapeClasses();
     RegisterLevelClasses();
     RegisterProgressionClasses();
+    RegisterPlatformClasses();
     RegisterObstaclesClasses();
     RegisterInterfaceClasses();
 }

@@ -10,5 +10,6 @@ void RegisterHomeClasses();
 void RegisterLandscapeClasses();
 void RegisterLevelClasses();
 void RegisterProgressionClasses();
+void RegisterPlatformClasses();
 void RegisterObstaclesClasses();
 void RegisterInterfaceClasses();

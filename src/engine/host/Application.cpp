@@ -8,6 +8,8 @@
 #include "engine/storage/PreferenceTable.h"
 #include "engine/storage/Preferences.h"
 
+#include <malloc.h>
+
 namespace engine {
 
 namespace {
@@ -66,6 +68,11 @@ std::vector<std::string> Application::TakeNotices() {
 
 void Application::Quit() {
     CurrentPlatform().SetQuitRequested(true);
+}
+
+std::size_t Application::ReservedMemory() {
+    const struct mallinfo2 heap = mallinfo2();
+    return heap.arena + heap.hblkhd;
 }
 
 std::string Application::DeviceIdentifier() {

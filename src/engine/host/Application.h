@@ -39,6 +39,9 @@ public:
     // After this frame.
     static void Quit();
 
+    // The bytes that the program has taken from the system for its heap.
+    static std::size_t ReservedMemory();
+
     // The same for as long as the profile lasts.
     static std::string DeviceIdentifier();
     // As in "en_GB"; empty when unknown.

@@ -17,8 +17,9 @@ namespace engine {
 namespace {
 
 constexpr std::string_view FONT_FILE = "/host/Dialog.otf";
-constexpr float BAKED_FONT_SIZE = 48;
-constexpr float ROUNDING = 18;
+constexpr float BAKED_FONT_SIZE = 72;
+constexpr int OUTLINE_STEPS = 16;
+constexpr Color LIP_SHADE{0.8f, 0.76f, 0.72f, 1};
 constexpr float PADDING = 8;
 constexpr Color DIMMING{0.08f, 0.05f, 0.14f, 0.65f};
 constexpr ImGuiWindowFlags LAYER_FLAGS = ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoMove |
@@ -225,38 +226,85 @@ bool TakePress(const Rect& area, std::string_view text) {
     return isTapped;
 }
 
+void Fill(const Rect& area, Color color, float rounding) {
+    Canvas().AddRectFilled(ToGui(area.Min()), ToGui(area.Max()), ToGui(color), rounding);
+}
+
+// Cuts off the first line of the text, as it wraps.
+std::string_view TakeLine(std::string_view& text, float width, const GuiStyle& style) {
+    const std::string_view paragraph = text.substr(0, text.find('\n'));
+    const char* wrap = ImGui::GetFont()->CalcWordWrapPositionA(style.fontSize / BAKED_FONT_SIZE, paragraph.data(),
+                                                               paragraph.data() + paragraph.size(), width);
+    const std::string_view line = paragraph.substr(0, std::max<std::size_t>(wrap - paragraph.data(), 1));
+    text.remove_prefix(std::min(text.find_first_not_of(' ', line.size()), text.size()));
+    if (text.starts_with('\n'))
+        text.remove_prefix(1);
+    return line;
+}
+
+void DrawLine(Vector2 corner, std::string_view line, const GuiStyle& style) {
+    const auto stamp = [&](Vector2 offset, Color color) {
+        Canvas().AddText(nullptr, style.fontSize, ToGui(corner + offset), ToGui(color), line.data(),
+                         line.data() + line.size());
+    };
+    if (style.outlineWidth > 0)
+        for (int step = 0; step < OUTLINE_STEPS; ++step)
+            stamp(Direction(360.0f * static_cast<float>(step) / OUTLINE_STEPS) * style.outlineWidth * 0.85f,
+                  style.outlineColor);
+    stamp({}, style.textColor);
+}
+
 } // namespace
 
-ImmediateGui::Modal::Modal() {
+ImmediateGui::Modal::Modal(float dimming, float scale) : scale(scale) {
     Frame().hasModal = true;
     BeginLayer("Modal", ImGuiWindowFlags_None);
-    Canvas().AddRectFilled({0, 0}, ToGui(Screen::Size()), ToGui(DIMMING));
+    Dim(dimming);
+    firstVertex = Canvas().VtxBuffer.Size;
 }
 
 ImmediateGui::Modal::~Modal() {
+    const Vector2 middle = Screen::Size() / 2;
+    ImVector<ImDrawVert>& vertices = Canvas().VtxBuffer;
+    for (ImDrawVert& vertex : std::span(vertices.begin() + firstVertex, vertices.end()))
+        vertex.pos = ToGui(middle + (Vector2(vertex.pos.x, vertex.pos.y) - middle) * scale);
     ImGui::End();
 }
 
+void ImmediateGui::Dim(float amount) {
+    Fill({0, 0, Screen::Size().x, Screen::Size().y}, DIMMING.WithAlpha(DIMMING.a * amount), 0);
+}
+
 void ImmediateGui::Label(const Rect& area, std::string_view text, const GuiStyle& style) {
-    if (text.empty())
-        return;
-    const Vector2 corner = style.isCentered ? area.Center() - Measure(text, area.width, style) / 2 : area.Min();
-    Canvas().AddText(nullptr, style.fontSize, ToGui(corner), ToGui(style.textColor), text.data(),
-                     text.data() + text.size(), area.width);
+    const float height = TextHeight(text, area.width, style);
+    for (float top = style.isCentered ? area.Center().y - height / 2 : area.y; !text.empty(); top += style.fontSize) {
+        const std::string_view line = TakeLine(text, area.width, style);
+        if (!line.empty())
+            DrawLine({style.isCentered ? area.Center().x - Measure(line, 0, style).x / 2 : area.x, top}, line, style);
+    }
 }
 
 void ImmediateGui::Box(const Rect& area, const GuiStyle& style) {
-    Canvas().AddRectFilled(ToGui(area.Min()), ToGui(area.Max()), ToGui(style.fillColor), ROUNDING);
+    const float rim = style.outlineWidth;
+    if (rim > 0)
+        Fill({area.x - rim, area.y - rim, area.width + 2 * rim, area.height + 2 * rim}, style.outlineColor,
+             style.rounding + rim);
+    if (style.lipHeight > 0)
+        Fill(area, style.fillColor * LIP_SHADE, style.rounding);
+    Fill({area.x, area.y, area.width, area.height - style.lipHeight}, style.fillColor, style.rounding);
 }
 
 bool ImmediateGui::Button(const Rect& area, std::string_view text, const GuiStyle& style) {
     const bool isTapped = TakePress(area, text);
+    const bool isPressed = ImGui::IsItemHovered() && ImGui::IsItemActive();
+    const float sunk = isPressed ? style.lipHeight * 0.7f : 0;
     GuiStyle look = style;
     look.isCentered = true;
+    look.lipHeight -= sunk;
     if (ImGui::IsItemHovered())
-        look.fillColor = Lerp(style.fillColor, ImGui::IsItemActive() ? Color::Black() : Color::White(), 0.15f);
-    Box(area, look);
-    Label(area, text, look);
+        look.fillColor = Lerp(style.fillColor, isPressed ? Color::Black() : Color::White(), 0.12f);
+    Box({area.x, area.y + sunk, area.width, area.height - sunk}, look);
+    Label({area.x, area.y + sunk, area.width, area.height - style.lipHeight}, text, look);
     return isTapped;
 }
 
@@ -292,6 +340,10 @@ void ImmediateGui::ScrollView(const Rect& area, std::string_view title, std::spa
         ImGui::Dummy({width, height});
     }
     ImGui::EndChild();
+}
+
+Vector2 ImmediateGui::TextSize(std::string_view text, float width, const GuiStyle& style) {
+    return Measure(text, width, style);
 }
 
 float ImmediateGui::TextHeight(std::string_view text, float width, const GuiStyle& style) {

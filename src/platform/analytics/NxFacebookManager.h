@@ -51,7 +51,7 @@ public:
     static void GetUserEmail() {}
     static void GetUserFriends() {}
 
-    // The Java half's reports. An empty text is ignored.
+    // The Java half's reports. JSON that cannot be read is ignored.
     static void CurrentUserEmail(const std::string& email);
     static void CurrentUserProfile(const std::string& json);
     static void CurrentUserFriends(const std::string& json);

@@ -65,4 +65,10 @@ JavaCallback ProxyCallback(void (*handler)(Args...), float time = AT_ONCE) {
     return ProxyCallback(engine::Action<Args...>(handler), time);
 }
 
+// For a report that only needs passing on. The event is a static one.
+template <class... Args>
+JavaCallback ProxyCallback(engine::Event<Args...>& event, float time = AT_ONCE) {
+    return ProxyCallback(engine::Action<Args...>(&event, &engine::Event<Args...>::Raise), time);
+}
+
 } // namespace NxAndroidJavaCallback

@@ -27,7 +27,7 @@ public:
     static void UnloadTexture(engine::Ref<spxSpriteFromTexture> sprite);
 
     // The nearest in size among those of the screen's shape, or else the nearest in shape.
-    static SplashInfo GetBestFitSplashScreen(engine::Vector2 screenSize, std::vector<SplashInfo> infos);
+    static SplashInfo GetBestFitSplashScreen(engine::Vector2 screenSize, const std::vector<SplashInfo>& infos);
     static float CompareAspectRatio(float screenAspectRatio, const SplashInfo& info);
     // The smallest or the largest.
     static SplashInfo GetBoundaryInfo(bool isGetMin, const std::vector<SplashInfo>& infos);

@@ -7,7 +7,7 @@ enum class Saved { Later, AtOnce };
 
 // A value of the saved game under one key, with no copy in memory. It reads like a getter:
 //     stats.PreviousMapLevel()    stats.PreviousMapLevel.Set(3)    stats.PreviousMapLevel.Add(1)
-// T is a bool, int, float, DateTime or enumeration.
+// T is a bool, int, float, string, DateTime or enumeration.
 template <class T>
 class Stored {
 public:
@@ -24,10 +24,13 @@ public:
             return CustomPlayerPrefs::GetFloat(key, fallback);
         else if constexpr (std::is_same_v<T, engine::DateTime>)
             return CustomPlayerPrefs::GetDateTime(key, fallback);
+        else if constexpr (std::is_same_v<T, std::string>)
+            return CustomPlayerPrefs::GetString(key, fallback);
         else
             return static_cast<T>(CustomPlayerPrefs::GetInt(key, static_cast<int>(fallback)));
     }
     bool HasValue() const { return CustomPlayerPrefs::HasKey(key); }
+    std::string_view Key() const { return key; }
 
     void Set(T value) const {
         const bool isAtOnce = saved == Saved::AtOnce;
@@ -37,6 +40,8 @@ public:
             CustomPlayerPrefs::SetFloat(key, value, isAtOnce);
         else if constexpr (std::is_same_v<T, engine::DateTime>)
             CustomPlayerPrefs::SetDateTime(key, value, isAtOnce);
+        else if constexpr (std::is_same_v<T, std::string>)
+            CustomPlayerPrefs::SetString(key, std::move(value), isAtOnce);
         else
             CustomPlayerPrefs::SetInt(key, static_cast<int>(value), isAtOnce);
     }

@@ -1,0 +1,11 @@
+#include "platform/bridge/NxApplicationStateRegister.h"
+
+#include "platform/bridge/NxActivity.h"
+
+void NxApplicationStateRegister::Initialize() {
+    NxActivity::OnChangeVisibleState().Add(&ApplicationChangedState);
+}
+
+void NxApplicationStateRegister::ApplicationChangedState(bool isVisible) {
+    OnApplicationEnteredBackground.Raise(!isVisible);
+}

@@ -1,0 +1,11 @@
+#include "platform/tools/TargetSettings.h"
+
+using namespace engine;
+
+void TargetSettings::Describe(Fields<TargetSettings>& fields) {
+    fields.Add("applicationIdentifier", &TargetSettings::applicationIdentifier);
+    fields.Add("applicationName", &TargetSettings::applicationName);
+    fields.Add("applicationCompany", &TargetSettings::applicationCompany);
+    fields.Add("projectID", &TargetSettings::projectID);
+    fields.Add("versionName", &TargetSettings::versionName);
+}
