@@ -102,6 +102,8 @@ public:
     engine::Ref<ObstacleGeneral> ObstacleHole() const { return obstacleHole; }
     engine::Vector3 EndLevelPosition() const { return endLevelPosition; }
     engine::Ref<engine::Transform> ObstaclesRoot() const { return obstaclesRoot; }
+    engine::Ref<GryfObstacle> GryfTemplate() const { return gryfTemplate; }
+    engine::Ref<GroundObstacle> SharedGroundTemplate() const { return sharedGroundTemplate; }
     // These two are made on first use. The ground outlives every build.
     engine::Ref<GroundObstacle> SharedGroundObstacle();
     engine::Ref<ResultFlyingCharacter> ResultCharacter();

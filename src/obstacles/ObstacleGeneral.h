@@ -5,6 +5,7 @@
 #include "obstacles/records/ObstacleCollisionFXType.h"
 #include "obstacles/records/PreCalculatedCollisionWithObstacle.h"
 
+#include <algorithm>
 #include <array>
 #include <map>
 
@@ -113,6 +114,12 @@ public:
     float VelocityYrightCorner() const;
     // Upgraded. Throws when the part has none.
     engine::Vector2 ConstantVelocityByGeneratedType(ObjectType part) const;
+    // These two are before any upgrade, and can be read on a template.
+    engine::Vector2 BaseConstantVelocity(ObjectType part) const { return velocityByGeneratedType.at(part); }
+    bool DoCornersSpan(float speed) const {
+        return std::min({-velocityXleftCorner, velocityXrightCorner, -velocityYleftCorner, velocityYrightCorner}) >=
+               speed;
+    }
     bool HasConstantVelocity(ObjectType part) const { return velocityByGeneratedType.contains(part); }
 
     // Init clears these two.

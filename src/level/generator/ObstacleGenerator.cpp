@@ -4,11 +4,14 @@
 #include "core/pools/ObjectCreator.h"
 #include "core/pools/ObjectPoolHelper.h"
 #include "core/utility/ArrayExtention.h"
+#include "engine/assets/ContentCheck.h"
 #include "flight/penguin/FlyingCharacter.h"
 #include "level/ContentManager.h"
 #include "level/LevelManager.h"
+#include "level/definitions/TutorialGenerationLevel.h"
 #include "level/fruits/FruitLevel.h"
 #include "level/generator/Track.h"
+#include "level/generator/TrackCheck.h"
 #include "obstacles/ObstacleFollower.h"
 #include "obstacles/ObstacleGeneral.h"
 #include "progression/stats/StatsManager.h"
@@ -63,6 +66,32 @@ void ObstacleGenerator::Describe(Fields<ObstacleGenerator>& fields) {
     fields.Add("zPosition", &ObstacleGenerator::zPosition);
     fields.Add("excludeStartTypesForCoins", &ObstacleGenerator::excludeStartTypesForCoins);
     fields.Add("excludeFinishTypesForCoins", &ObstacleGenerator::excludeFinishTypesForCoins);
+}
+
+void ObstacleGenerator::Validate(ContentCheck& check) const {
+    check.Require(countMatchesForChest > 0, "countMatchesForChest must be at least 1");
+    check.Require(maxDistanceBetweenFakeObstacles > 0, "maxDistanceBetweenFakeObstacles must be above 0");
+    check.Require(tutorialLevelsInfos.empty() || tutorialLevelsInfos.front().As<TutorialGenerationLevel>(),
+                  "the first tutorial level must be a TutorialGenerationLevel");
+    check.Require(distanceToFirstObstacle < 0 && distanceToFirstObstacleInTutorial < 0,
+                  "the first obstacle stands to the left, so its distance must be negative");
+
+    TrackCheck tracks(check);
+    tracks.RequireOpenHole();
+    tracks.RequireOpener(ObjectType::ObstacleChest, distanceToFirstObstacle);
+    for (const ObjectType type : {ObjectType::ObstaclePalm, ObjectType::ObstacleCoin})
+        tracks.RequireTemplate(type);
+    for (const WeightedObstacleInfo& info : obstaclesBetweenVenomInfo)
+        tracks.RequireTemplate(info.obstacleType);
+    for (const ObjectType type : FakeObstaclesTypes())
+        if (type != ObjectType::None)
+            tracks.RequireTemplate(type);
+
+    for (const Ref<BaseLevelInfo>& level : tutorialLevelsInfos)
+        tracks.RequireLevel(level, distanceToFirstObstacleInTutorial);
+    for (const Ref<BaseLevelInfo>& level : levelsInfos)
+        tracks.RequireLevel(level, distanceToFirstObstacle);
+    tracks.RequireLevel(infinityLastLevel, distanceToFirstObstacle);
 }
 
 Ref<BaseLevelInfo> ObstacleGenerator::CurrentLevelInfo() {

@@ -31,6 +31,7 @@ public:
     void Reset();
 
     GryfState CurrentGryfState() const { return currentGryfState; }
+    float MinHoverHeight() const { return minHoverHeight; }
     float FallDownPositionY() const { return fallDownPositionY; }
     // False where the longest carry would end too near the end of the level.
     bool IsAllowToUseGryf() const;

@@ -11,6 +11,13 @@ public:
 
     static void Describe(engine::Fields<GroundObstacle>& fields);
 
+    // How high a fall from a height bounces; 0 when it becomes a roll. It can be read on a template.
+    float BounceHeight(float fallHeight) const {
+        const float kept = reverseGravityGroundInVelocitCoof * reverseGravityGroundInVelocitCoof;
+        const float height = std::min(fallHeight * kept, maxHeightFlyingAfterGroundCollision);
+        return height > maxHeightToEndFlyingState ? height : 0;
+    }
+
     void UpdateGround(float playerXposition);
     PreCalculatedCollisionWithObstacle
     RecalculateFlyingVelocity(const CollisionWithObstacleInfo& collisionInfo) const override;

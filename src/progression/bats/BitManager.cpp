@@ -44,6 +44,8 @@ void BitManager::Describe(Fields<BitManager>& fields) {
 
 void BitManager::Validate(ContentCheck& check) const {
     check.Require(static_cast<bool>(GetBitInfo(defaultBitType)), "the default bat is not in the catalogue");
+    check.Require(defaultBitType == BitType::Flamingo,
+                  "the default bat must be Flamingo: the first tutorial starts when the bear has caught it");
     for (const Ref<BitInfo>& bat : bitInfos) {
         check.Require(GetBitInfo(bat->Type()) == bat, EnumName(bat->Type()) + " is listed twice");
         for (const BitInfo::BitBoosterInfo& booster : bat->BoosterInfos())

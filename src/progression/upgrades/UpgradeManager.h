@@ -39,6 +39,10 @@ public:
     float KickVelocity() const;
     engine::Vector2 ObstaclesVeloctyMultiplier() const;
     float CorrectSequenceChance() const;
+    // The two ends of the upgrades, which can be read on a template.
+    float MinKickVelocity() const { return minKickVelocity; }
+    float MaxKickVelocity() const { return maxKickVelocity; }
+    engine::Vector2 MaxObstaclesVelocityMultiplier() const { return {xVelocityMultiplier, yVelocityMultiplier}; }
     // A fresh draw each time.
     bool IsCorrectSequenceHit() const;
 
