@@ -33,8 +33,11 @@ protected:
     }
 
     std::string Banner() const {
-        const auto banner = overlay->GetTransform()->Find("Top/Center/Banners")->GetComponentInChildren<GUIControl>();
-        return banner ? banner->Name() : "";
+        std::string showing;
+        for (const std::string name : {"Cool", "Amazing", "Excellent"})
+            if (overlay->GetTransform()->Find("Top/Center/Banners/" + name)->Owner()->IsActiveSelf())
+                showing += name;
+        return showing;
     }
 
     Ref<GUIUniversalScreen> overlay;
