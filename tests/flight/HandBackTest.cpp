@@ -13,7 +13,7 @@ protected:
     HandBack() {
         game.player.StartMatch();
         game.ClearTrack();
-        game.player.KickAt(70);
+        game.player.Kick({70});
         game.RunFor(0.4f);
     }
 

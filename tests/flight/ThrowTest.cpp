@@ -40,7 +40,7 @@ TEST(Throw, TheArrowKicksAtFullForceWhereItIsStopped) {
     FlightGame game(ControlType::SimpleArrow, {.upgradeLevel = 10});
     game.player.StartMatch();
     game.ClearTrack();
-    game.player.KickAt(60);
+    game.player.Kick({60});
 
     ASSERT_EQ(game.kicks.size(), 1u);
     EXPECT_NEAR(Degrees(game.kicks[0]), 120, 3);
@@ -126,12 +126,12 @@ TEST(Throw, WithNothingInReachThereIsNoIdealAndTheArrowStillSwings) {
     game.player.StartMatch();
     const float oldIdeal = 180 - game.Bear()->CurrentKickController()->IdealParams().angle;
     game.ClearTrack();
-    game.player.KickAt(70);
+    game.player.Kick({70});
     game.player.WaitForStop();
     game.player.WaitForAim();
 
     EXPECT_FALSE(game.Bear()->CurrentKickController()->IsShowedIdeal());
-    game.player.KickAt(oldIdeal);
+    game.player.Kick({oldIdeal});
     EXPECT_EQ(StatsManager::GameStats().IdealKickCount, 0);
 }
 
@@ -139,7 +139,7 @@ TEST(Throw, TheTouchThatSkipsTheBearsReturnIsNoKick) {
     FlightGame game;
     game.player.StartMatch();
     game.ClearTrack();
-    game.player.KickAt(45);
+    game.player.Kick({45});
     game.player.WaitForStop();
     ASSERT_TRUE(game.RunUntil([&] { return game.Bear()->IsAllowedToPlay(); }));
     ASSERT_EQ(game.Bear()->CurrentState(), BeatingCharacter::BeatingCharacterState::AppearAfterHit);
