@@ -74,7 +74,7 @@ void MissionBase::SetMissionProgressState(MissionProgressType state) {
 }
 
 float MissionBase::Progress() const {
-    return CustomPlayerPrefs::GetFloat(Key(PROGRESS_KEY));
+    return Stored<float>(Key(PROGRESS_KEY))();
 }
 
 void MissionBase::SetProgress(float value) {
@@ -91,7 +91,7 @@ void MissionBase::SetProgress(float value) {
 }
 
 float MissionBase::MaxProgress() const {
-    return CustomPlayerPrefs::GetFloat(Key(MAX_PROGRESS_KEY));
+    return Stored<float>(Key(MAX_PROGRESS_KEY))();
 }
 
 void MissionBase::SetMaxProgress(float value) {
@@ -99,7 +99,7 @@ void MissionBase::SetMaxProgress(float value) {
 }
 
 float MissionBase::RewardValue() const {
-    const float stored = CustomPlayerPrefs::GetFloat(Key(REWARD_KEY), NOT_SET);
+    const float stored = Stored(Key(REWARD_KEY), NOT_SET)();
     return stored >= 0 ? stored : CheckRewardValue();
 }
 

@@ -2,6 +2,8 @@
 
 #include "core/preferences/CustomPlayerPrefs.h"
 
+#include <cmath>
+
 // When a write reaches the disk.
 enum class Saved { Later, AtOnce };
 
@@ -21,7 +23,7 @@ public:
         if constexpr (std::is_same_v<T, bool>)
             return CustomPlayerPrefs::GetBool(key, fallback);
         else if constexpr (std::is_same_v<T, float>)
-            return CustomPlayerPrefs::GetFloat(key, fallback);
+            return FiniteOr(CustomPlayerPrefs::GetFloat(key, fallback), fallback);
         else if constexpr (std::is_same_v<T, engine::DateTime>)
             return CustomPlayerPrefs::GetDateTime(key, fallback);
         else if constexpr (std::is_same_v<T, std::string>)
@@ -48,6 +50,8 @@ public:
     void Add(T amount) const { Set((*this)() + amount); }
 
 private:
+    static float FiniteOr(float value, float fallback) { return std::isfinite(value) ? value : fallback; }
+
     std::string_view key;
     T defaultValue;
     Saved saved;

@@ -72,6 +72,7 @@ void DailyTournamentManager::OnEnable() {
 }
 
 void DailyTournamentManager::LevelManager_OnLevelStateChanged(LevelState, LevelState current) {
+    isInMenu = current == LevelState::MainMenu;
     if (current == LevelState::LevelFinish) {
         // A revived match finishes more than once, each time with its whole distance.
         const int feet = TruncateToInt(Converter::MetersToFoots(LevelManager::Instance()->Distance()));
@@ -82,7 +83,7 @@ void DailyTournamentManager::LevelManager_OnLevelStateChanged(LevelState, LevelS
 }
 
 void DailyTournamentManager::UpdateTournamentConfig() {
-    if (LevelManager::Instance()->CurrentLevelState() != LevelState::MainMenu)
+    if (!isInMenu)
         return;
     if (IsOnline())
         GetDailyTournamentConfig({}, {this, [this](bool isSuccess) {

@@ -103,5 +103,6 @@ private:
     int endedRegistrationsCount = 0; // tells the answers about one registration from those about the next
     bool isRegistering = false;
     std::vector<Result> registrationCallbacks;
+    bool isInMenu = false;
     int feetCountedInMatch = 0;
 };

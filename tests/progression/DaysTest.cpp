@@ -1,0 +1,223 @@
+#include "ProgressionWorld.h"
+
+#include "core/shell/GameManager.h"
+#include "engine/time/Time.h"
+#include "flight/penguin/FlyingCharacter.h"
+#include "progression/bats/BitManager.h"
+#include "progression/missions/MissionsManager.h"
+#include "progression/offers/ProposalManager.h"
+#include "progression/rewards/BonusManager.h"
+#include "progression/rewards/EggManager.h"
+#include "progression/rewards/GiftManager.h"
+#include "progression/rewards/PinataManager.h"
+#include "progression/stats/StatsManager.h"
+#include "progression/tournament/DailyTournamentManager.h"
+#include "screens/rewards/GUIDailyGiftScreen.h"
+
+#include <gmock/gmock.h>
+
+using namespace engine;
+using testing::ElementsAre;
+
+namespace {
+
+// How often each thing has been paid.
+struct Payouts {
+    int offline = 0, bonuses = 0, gifts = 0, missionSets = 0, tournaments = 0;
+
+    auto Tied() const { return std::tie(offline, bonuses, gifts, missionSets, tournaments); }
+};
+
+bool Pays(const std::function<void()>& claim) {
+    const float before = ProgressionWorld::Coins();
+    claim();
+    return ProgressionWorld::Coins() > before;
+}
+
+void FinishMissions() {
+    for (const Ref<MissionBase>& mission : MissionsManager::Instance()->CurrentMissions()) {
+        mission->SetProgress(1);
+        mission->Claim();
+    }
+    MissionsManager::Instance()->ClaimBonusReward();
+}
+
+// A greedy player, who tries everything twice.
+void ClaimEverything(ProgressionWorld& world, Payouts& paid) {
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        world.ShowMenu();
+        const std::vector<GUIPopupType> popups = world.ClosePopups();
+        paid.offline += static_cast<int>(std::ranges::count(popups, GUIPopupType::MoneyOffline));
+        paid.bonuses += BonusManager::Instance()->ClaimReward();
+        if (GiftManager::Instance()->IsDailyGiftAvailable()) {
+            GUIDailyGiftScreen::OnGiftClaimed.Raise();
+            ++paid.gifts;
+        }
+        paid.missionSets += Pays(FinishMissions);
+        paid.tournaments += Pays([] { DailyTournamentManager::Instance()->ReceiveReward(); });
+        DailyTournamentManager::Instance()->EnterTournament();
+        world.Tick(10);
+        StatsManager::GameStats().DailyTournamentDistance.Add(3000);
+    }
+}
+
+TEST(Days, SixteenDaysPayEachRewardOnceADayEvenWithTheClockSetBack) {
+    ProgressionWorld world;
+    world.devices.clock.SetZoneOffset(TimeSpan::FromHours(5.5));
+    world.ComeBackAfter(0);
+    Payouts paid;
+    Payouts expected;
+    std::vector<std::vector<MissionType>> sets;
+
+    for (int day = 1; day <= 16; ++day) {
+        SCOPED_TRACE(day);
+        EXPECT_EQ(StatsManager::GameStats().DistanceInDay(), 0);
+        EXPECT_EQ(ProposalManager::Instance()->CountAllowedReviveToday(), 3);
+        StatsManager::GameStats().SetDistanceInDay(100);
+        ProposalManager::Instance()->SetCountAllowedReviveToday(0);
+        sets.push_back(StoredList<MissionType>("active_missions_list")());
+        EXPECT_EQ(sets.back().size(), 3u);
+        if (day > 1) {
+            EXPECT_THAT(sets.back(), testing::Each(testing::Not(testing::AnyOfArray(sets[day - 2]))));
+        }
+
+        ClaimEverything(world, paid);
+        expected = {expected.offline, day, day, day, day - 1};
+        ASSERT_EQ(paid.Tied(), expected.Tied());
+
+        // Two hours on, back by days and into last year, and forward to the present again.
+        for (const double hours : {2.0, -50.0, -4000.0, 4050.0}) {
+            world.ComeBackAfter(hours);
+            ClaimEverything(world, paid);
+            expected.offline += hours > 0;
+            ASSERT_EQ(paid.Tied(), expected.Tied()) << hours;
+            EXPECT_EQ(ProposalManager::Instance()->CountAllowedReviveToday(), 0);
+        }
+        world.ComeBackAfter(22.01);
+        ++expected.offline;
+    }
+    EXPECT_EQ(GiftManager::Instance()->CompletedDailyGiftsSequencesCount(), 1);
+    EXPECT_EQ(GiftManager::Instance()->CurrentDailyGiftNumber(), 1);
+}
+
+TEST(Days, TheDayChangesAfterTwentyFourHoursButMissionsAtMidnight) {
+    ProgressionWorld world;
+    const StoredList<MissionType> set("active_missions_list");
+    const std::vector<MissionType> first = set();
+    std::vector<int> changes;
+    CommonStatistics::OnDaysPassed.Add([&](int days) { changes.push_back(days); });
+    const auto returnAfter = [&](double hours) {
+        world.devices.clock.Advance(TimeSpan::FromHours(hours));
+        GameManager::OnGameSuspend.Raise(false, {});
+        world.RunFor(1.1f);
+    };
+
+    returnAfter(23);
+    EXPECT_EQ(set(), first) << "an unfinished set stays while the game runs";
+    EXPECT_LT(MissionsManager::Instance()->TimeForGenerationLeft().ticks, 0);
+    FinishMissions();
+    world.RunFor(1.1f);
+    EXPECT_NE(set(), first);
+    EXPECT_TRUE(changes.empty());
+
+    returnAfter(26);
+    returnAfter(23);
+    EXPECT_THAT(changes, ElementsAre(2));
+}
+
+TEST(Days, TheBonusKeepsToItsOwnClockWhenTheDayChanges) {
+    ProgressionWorld world;
+    world.ComeBackAfter(10);
+    EXPECT_THAT(world.ClosePopups(), ElementsAre(GUIPopupType::MoneyOffline, GUIPopupType::BonusReward));
+    EXPECT_EQ(BonusManager::Instance()->BonusRewardCount(), 1);
+    EXPECT_TRUE(BonusManager::Instance()->ClaimReward());
+    const DateTime start = BonusManager::Instance()->LastBonusRewardDate();
+
+    world.ComeBackAfter(15);
+    EXPECT_THAT(world.ClosePopups(), ElementsAre(GUIPopupType::MoneyOffline));
+    EXPECT_FALSE(BonusManager::Instance()->ClaimReward());
+
+    world.ComeBackAfter(62);
+    EXPECT_TRUE(BonusManager::Instance()->ClaimReward());
+    EXPECT_EQ(BonusManager::Instance()->LastBonusRewardDate(), start + TimeSpan::FromDays(3));
+}
+
+TEST(ServerTime, JudgesTheDevicesClock) {
+    const struct {
+        const char* answer;
+        TimeState state;
+        int checkedHour;
+    } cases[] = {{R"("2026-06-01T11:56:00.000Z")", TimeState::Normal, 11},
+                 {R"("2026-06-01T09:00:00.000Z")", TimeState::Cheated, 9},
+                 {R"("2026-06-01T15:00:00.000Z")", TimeState::Normal, 15},
+                 {R"("teatime")", TimeState::Undefined, 12},
+                 {"{}", TimeState::Undefined, 12}};
+    for (const auto& c : cases) {
+        ProgressionWorld world(
+            Overrides{{"StatsManager", "StatsManager: {timeServerAddress: 'https://time.example'}"}});
+        world.devices.http.handler = [&](const HttpRequest&) { return HttpResponse::Finished(200, c.answer); };
+        TimeState reported = TimeState::None;
+        StatsManager::Instance()->StartRoutine(
+            StatsManager::CommonStats().CheckServerTime([&](TimeSpan, TimeState state) { reported = state; }));
+        world.Tick(5);
+        EXPECT_EQ(reported, c.state) << c.answer;
+        EXPECT_EQ(BonusManager::CheckedDate().Hour(), c.checkedHour) << c.answer;
+
+        world.devices.clock.Advance(TimeSpan::FromDays(-2));
+        EXPECT_EQ(BonusManager::CheckedDate().Day() == 1, c.state != TimeState::Undefined) << c.answer;
+    }
+}
+
+TEST(Offers, ComeOnScheduleAndEachOnlyOnce) {
+    ProgressionWorld world(Overrides{{"ProposalManager", R"(ProposalManager: {popupsPriority: [RateUs, OfferwallAdvice],
+        minimumMatchesForProposalPopups: 5, matchesBetweenProposalPopups: 3, minHoursForFirstOfferWall: 0})"}});
+    world.ClosePopups();
+    const auto offersAt = [&](int matches) {
+        StatsManager::GameStats().SetMatchesCount(matches);
+        ProposalManager::Instance()->ShowProposalPopup();
+        return world.ClosePopups();
+    };
+    CustomPlayerPrefs::SetBool("is_rate_me_available", false);
+    EXPECT_THAT(offersAt(2), ElementsAre());
+    EXPECT_THAT(offersAt(6), ElementsAre());
+    EXPECT_THAT(offersAt(8), ElementsAre(GUIPopupType::OfferwallAdvice));
+    GameManager::OnGameSuspend.Raise(true, {});
+    EXPECT_THAT(offersAt(11), ElementsAre()) << "the offer wall waits a day";
+    world.devices.clock.Advance(TimeSpan::FromHours(25));
+    EXPECT_THAT(offersAt(14), ElementsAre(GUIPopupType::OfferwallAdvice));
+}
+
+TEST(Offers, TheFreeChestWakesEvenIfItsTimerSkipsZero) {
+    ProgressionWorld world(Overrides{{"ProposalManager", "ProposalManager: {secondsBetweenFreeChestProposals: 3660}"}});
+    ProposalManager::Instance()->LastFreeChestTime.Set(DateTime::Now());
+    world.ComeBackAfter(1);
+    EXPECT_EQ(ProposalManager::Instance()->FreeChestTimeLeft(), 59);
+
+    std::vector<bool> states;
+    ProposalManager::OnFreeChestStateChange.Add([&](bool isAvailable) { states.push_back(isAvailable); });
+    Time::SetTimeScale(60 * 25);
+    world.Tick(10);
+    EXPECT_THAT(states, ElementsAre(true));
+    EXPECT_TRUE(ProposalManager::Instance()->IsFreeChestAvailable());
+}
+
+TEST(MapItems, AreCollectedOnceAndEggsHatchInTurn) {
+    ProgressionWorld world(
+        Overrides{{"EggManager", "EggManager: {eggs: [[2, 60, PenguinGirl], [3, 600, PenguinLian]]}"},
+                  {"PinataManager", "PinataManager: {pinatas: [[3, Toucan]]}"}});
+    const Ref<EggManager> eggs = EggManager::Instance();
+    for (const int level : {1, 1, 2, 2}) {
+        EXPECT_FALSE(eggs->IsWaitingEggReady());
+        StatsManager::GameStats().SetCurrentGenerationLevel(level);
+        FlyingCharacter::OnReachedLevel.Raise();
+        EXPECT_EQ(eggs->PendingEggsCount(), level);
+        EXPECT_EQ(BitManager::Instance()->IsBitAvailable(BitType::Toucan), level == 2);
+        world.devices.clock.Advance(TimeSpan::FromSeconds(15));
+    }
+    EXPECT_TRUE(eggs->IsWaitingEggReady());
+    EXPECT_EQ(PinataManager::Instance()->PinataIndex(), 1);
+    eggs->SetPendingEggsCount(1);
+    EXPECT_EQ(eggs->CurrentEggSecondsToOpen(), 600);
+}
+
+} // namespace

@@ -1,0 +1,230 @@
+#include "ProgressionWorld.h"
+
+#include "engine/host/Analytics.h"
+#include "level/LevelManager.h"
+#include "progression/bats/BitManager.h"
+#include "progression/missions/MissionsManager.h"
+#include "progression/rewards/ComboRewardControl.h"
+#include "progression/rewards/RouletteManager.h"
+#include "progression/stats/StatsManager.h"
+#include "progression/upgrades/UpgradeManager.h"
+#include "screens/menu/GUIUpgradeControl.h"
+#include "standins/StandIns.h"
+#include "standins/java/JavaHalf.h"
+#include "ui/sprites/spxSprite.h"
+
+#include <gmock/gmock.h>
+
+using namespace engine;
+
+namespace {
+
+const Overrides PLAIN_UPGRADES{{"UpgradeManager", R"(
+UpgradeManager:
+  upgradeInfos: all
+  menuUpgradesOrder: [BeatForce, MaxVelocity]
+  dependentVelocityMultiplierUpgrades: [BeatForce, MaxVelocity]
+  minKickVelocity: 1000
+  maxKickVelocity: 3000
+  xVelocityMultiplier: 2
+/Templates:
+  active: false
+  /Force: {UpgradeInfo: {type: BeatForce}}
+  /Speed: {UpgradeInfo: {type: MaxVelocity}}
+  /Money: {UpgradeAutomaticInfo: {type: MoneyMultiplayer, isUseCurveForPrice: false, prices: [5, 6], dependentUpgradesTypes: BeatForce}}
+)"}};
+
+Ref<UpgradeInfo> Upgrade(UpgradeType type) {
+    return UpgradeManager::Instance()->GetUpgradeInfo(type);
+}
+
+TEST(Coins, OneCoinCountsEvenAmongMillions) {
+    ProgressionWorld world;
+    std::vector<std::pair<float, bool>> changes;
+    CommonStatistics::OnCoinsChanged.Add([&](float coins, bool isAdded) { changes.emplace_back(coins, isAdded); });
+    CommonStatistics& stats = StatsManager::CommonStats();
+    for (const float amount : {5'000'000.f, 1.f, 0.f, -3.f})
+        stats.AddCoins(amount);
+    stats.DecreaseCoins(2);
+
+    EXPECT_EQ(changes, (decltype(changes){{5'000'000, true}, {5'000'001, true}, {4'999'999, false}}));
+    EXPECT_EQ(stats.TotalEarnedCoins(), 5'000'001);
+    EXPECT_EQ(stats.TotalSpendCoins(), 2);
+    EXPECT_EQ(world.log.Count("Added coins must have positive value!"), 1);
+}
+
+TEST(Analytics, ADebugBuildSendsPropertiesButNoEvents) {
+    for (const bool isDebugBuild : {false, true}) {
+        WorldSettings settings;
+        settings.isDebugBuild = isDebugBuild;
+        ProgressionWorld world({}, settings);
+        StatsManager::GameStats().SetMatchesCount(7);
+        EXPECT_EQ(world.CountEvents("session_start_internet"), isDebugBuild ? 0 : 1);
+        EXPECT_EQ(world.CountEvents("matches_count_7"), 0) << "a milestone is for the attribution service alone";
+        EXPECT_FALSE(standins::Java().Calls("SetUserProperty").empty());
+    }
+}
+
+TEST(Upgrades, LevelsSetPricesAndSpeeds) {
+    ProgressionWorld world(PLAIN_UPGRADES);
+    const Ref<UpgradeManager> upgrades = UpgradeManager::Instance();
+    EXPECT_EQ(Upgrade(UpgradeType::BeatForce)->CurrentPrice(), 100);
+    EXPECT_EQ(upgrades->KickVelocity(), 1000);
+
+    Upgrade(UpgradeType::MaxVelocity)->SetLevel(50);
+    for (int level = 0; level < 30; ++level)
+        Upgrade(UpgradeType::BeatForce)->UpgradeLevel();
+    EXPECT_EQ(Upgrade(UpgradeType::MaxVelocity)->CurrentPrice(), 5050);
+    EXPECT_NEAR(upgrades->KickVelocity(), 1800, 0.1);
+    EXPECT_NEAR(upgrades->ObstaclesVeloctyMultiplier().x, 1.4, 1e-4);
+    EXPECT_EQ(world.CountEvents("upgrade_content"), 30);
+
+    EXPECT_EQ(Upgrade(UpgradeType::MoneyMultiplayer)->Level(), 2) << "it follows, up to the length of its table";
+    EXPECT_EQ(Upgrade(UpgradeType::MoneyMultiplayer)->CurrentPrice(), 6);
+}
+
+TEST(Upgrades, ThePlayerIsUrgedToBuyOnlyWithCoinsToSpare) {
+    ProgressionWorld world(PLAIN_UPGRADES);
+    UpgradeType type{};
+    StatsManager::CommonStats().AddCoins(100);
+    EXPECT_FALSE(UpgradeManager::Instance()->CanBuyVelocityUpgrade(type));
+    StatsManager::CommonStats().AddCoins(1);
+    EXPECT_TRUE(UpgradeManager::Instance()->CanBuyVelocityUpgrade(type));
+    EXPECT_EQ(type, UpgradeType::BeatForce);
+}
+
+TEST(Upgrades, PurchasesWidenTheIdealAngleAndMatchesNarrowIt) {
+    ProgressionWorld world;
+    for (const float expected : {8.33f, 9.17f, 10.f, 10.f}) {
+        GUIUpgradeControl::OnUpgradeBought.Raise(UpgradeType::BeatForce);
+        EXPECT_NEAR(UpgradeManager::Instance()->CurrentIdealAngleHelper(), expected, 0.01);
+    }
+    for (const float expected : {7.5f, 5.f, 5.f}) {
+        LevelManager::OnLevelStateChanged.Raise(LevelState::MainMenu, LevelState::StartPlaying);
+        EXPECT_NEAR(UpgradeManager::Instance()->CurrentIdealAngleHelper(), expected, 0.01);
+    }
+}
+
+TEST(Roulette, DropsTheUpgradePrizeOnceAllUpgradesAreComplete) {
+    Overrides overrides = PLAIN_UPGRADES;
+    overrides["RouletteManager"] = R"(RouletteManager: {commonRewards: [
+        {type: Upgrade, startWeight: 1e6, finishWeight: 1e6},
+        {type: CoinsSmall, startWeight: 1, finishWeight: 1, startRewardMultiplier: 1.5, finishRewardMultiplier: 9}]})";
+    ProgressionWorld world(overrides);
+    const Ref<RouletteManager> roulette = RouletteManager::Instance();
+    EXPECT_EQ(roulette->GenerateCommonReward().type, RouletteRewardType::Upgrade);
+    EXPECT_EQ(roulette->CoinsRewardByType(RouletteRewardType::CoinsSmall), 200);
+
+    UpgradeManager::Instance()->SetIsAllUpgradesCompleted(true);
+    EXPECT_EQ(roulette->GenerateCommonReward().type, RouletteRewardType::CoinsSmall);
+
+    Upgrade(UpgradeType::MaxVelocity)->MaxUpgrade();
+    roulette->OpenReward(RouletteRewardType::CoinsSmall);
+    roulette->OpenReward(RouletteRewardType::Emoji);
+    EXPECT_EQ(world.Coins(), 7600) << "the run's multiplier of 1.5, times the new average of 5050";
+}
+
+TEST(Bats, AreBoughtOnceAtExactlyTheirPriceAndThenBoost) {
+    ProgressionWorld world(Overrides{{"BitManager", R"(
+BitManager: {defaultBitType: Flamingo, bitInfos: all, bitNotificationControllerInstance: .}
+BitNotificationController: {}
+/A: {BitInfo: {type: Flamingo, unlockType: Default}}
+/B: {BitInfo: {type: Seal, unlockType: Coins, priceCoins: 500, boosterInfos: [[Sliding, 25], [Sliding, 10]]}}
+)"}});
+    const Ref<BitNotificationController> badge = BitManager::Instance()->BitNotificationControllerInstance();
+    int purchases = 0;
+    const auto buy = [&] { BitManager::Instance()->BoughtBitWithCoins(BitType::Seal, [&] { ++purchases; }); };
+
+    StatsManager::CommonStats().AddCoins(499.5f);
+    buy();
+    EXPECT_FALSE(badge->IsNeedShowBitNotification());
+    StatsManager::CommonStats().AddCoins(0.5f);
+    EXPECT_TRUE(badge->IsNeedShowBitNotification());
+    EXPECT_EQ(badge->CoinsPriceForBitsScrollItemsNotification(), 500);
+    badge->SaveLastNotificationInfo();
+    EXPECT_FALSE(badge->IsNeedShowBitNotification());
+
+    buy();
+    StatsManager::CommonStats().AddCoins(600);
+    buy();
+    EXPECT_EQ(purchases, 1);
+    EXPECT_EQ(world.Coins(), 600);
+    EXPECT_EQ(world.CountEvents("unlock_content"), 1);
+
+    EXPECT_EQ(BitManager::Instance()->GetBoosterMultiplier(BitBoosterType::Sliding), 1);
+    BitManager::Instance()->SetCurrentBitType(BitType::Seal);
+    world.ComeBackAfter(0);
+    EXPECT_TRUE(BitManager::Instance()->IsBitAvailable(BitType::Flamingo));
+    EXPECT_EQ(BitManager::Instance()->GetBoosterMultiplier(BitBoosterType::Sliding), 1.25f);
+}
+
+TEST(Missions, ExactlyAsManyReportsAsTheGoalReachIt) {
+    ProgressionWorld world;
+    for (const int goal : {5, 12, 25, 40, 100, 2999}) {
+        const std::string goalText = std::to_string(goal);
+        const auto mission = world.Spawn<MissionQuantitative>(
+            "MissionQuantitative: {missionType: None, neededValueType: FixedValue, neededFixedValue: " + goalText +
+            "}");
+        mission->MarkActive();
+        for (int reports = 1; reports <= goal; ++reports) {
+            ASSERT_FALSE(mission->IsReached());
+            mission->AddRawProgress(1);
+            ASSERT_EQ(mission->CurrentProgressText(), std::to_string(reports) + "/" + goalText);
+        }
+        EXPECT_TRUE(mission->IsReached()) << goal;
+    }
+}
+
+TEST(Missions, AOneMatchMissionStartsOverButShowsItsBest) {
+    ProgressionWorld world(Overrides{{"MissionsManager", R"(
+MissionsManager: {allMissions: all, missionGenerator: .}
+MissionGenerator: {missionWeightSettingsList: [[Easy, 1, 2.5]]}
+MissionQuantitative: {missionType: HitSnakes, missionDifficultyType: Easy, neededValue: 3, isOneMatchMission: true,
+                      missionDescriptionKey: "Hit %tag_number% snakes"}
+)"}});
+    const Ref<MissionBase> mission = MissionsManager::Instance()->GetActiveMission(MissionType::HitSnakes);
+    for (const float hits : {2.f, 1.f}) {
+        LevelManager::OnGameStart.Raise();
+        MissionsManager::Instance()->AddMissionProgress(MissionType::HitSnakes, hits);
+    }
+    EXPECT_EQ(mission->CurrentProgressText(), "2/3");
+    EXPECT_EQ(mission->MissionDescription(), "Hit 3 snakes");
+    EXPECT_EQ(mission->RewardValue(), 300);
+}
+
+TEST(ComboReward, PaysAtOnceAndShowsTheCount) {
+    ProgressionWorld world;
+    const auto combo = Instantiate(Resources::Load<ComboRewardControl>("templates/ui/overlay/ComboReward"));
+    const std::pair<int, const char*> cases[] = {{5, "Combo_5"}, {6, "excellent"}, {49, "excellent"}, {50, "Combo_50"}};
+    for (const auto& [coins, sprite] : cases) {
+        combo->Initilize(coins, {});
+        EXPECT_EQ(combo->GetComponentInChildren<spxSprite>(true)->CurrentSprite()->name, sprite);
+    }
+    EXPECT_EQ(world.Coins(), 110);
+}
+
+TEST(ProgressionContent, DataThatPaysNothingOrStrandsThePlayerIsRejected) {
+    const struct {
+        std::string manager, change, complaint;
+    } cases[] = {
+        {"Roulette", "RouletteManager: {commonRewards: [{type: Upgrade}]}", "never be redeemed"},
+        {"Gift", "GiftManager: {giftsSequences: [{internalList: [GemsSmall]}]}", "no gems"},
+        {"Bit", "/Shark: {BitInfo: {unlockType: InstagramSubscribe}}", "follow offer"},
+        {"Proposal", "ProposalManager: {defaultMenuScreenProposalType: DailyGift}", "default offer"},
+        {"Proposal", "ProposalManager: {minDelayForOfflinePopup: 30, maxDelayForOfflinePopup: 30}", "never grow"},
+        {"Egg", "EggManager: {eggs: [[5, 1, PenguinGirl]]}", "follows a fruit level"},
+        {"Pinata", "PinataManager: {pinatas: [[41, Toucan]]}", "beyond the map"},
+        {"Bonus", "BonusManager: {upgradePriceMultiplier: 0}", "price multiplier"},
+        {"Missions", "MissionGenerator: {maxEasyMissionsCount: 1, maxNormalMissionsCount: 0}", "three new missions"},
+        {"Tutorial", "TutorialManager: {levelSettings: [[First, []]]}", "no row for hit 0"},
+        {"DailyTournament", "DailyTournamentManager: {availableRewards: [[1, 3, 9], [2, 4, 9]]}", "overlap"},
+    };
+    ProgressionWorld world;
+    for (const auto& c : cases) {
+        const std::string base = "extends: templates/managers/" + c.manager + "Manager\n";
+        EXPECT_EQ(world.ErrorsOf(base), "");
+        EXPECT_THAT(world.ErrorsOf(base + c.change), testing::HasSubstr(c.complaint));
+    }
+}
+
+} // namespace

@@ -1,0 +1,181 @@
+#include "ProgressionWorld.h"
+
+#include "engine/assets/ContentCheck.h"
+#include "flight/penguin/FlyingCharacter.h"
+#include "progression/map/Map.h"
+#include "progression/map/MapActivityObject.h"
+#include "progression/map/MapGolfcart.h"
+#include "progression/map/MapScrollView.h"
+#include "progression/rewards/PinataManager.h"
+#include "progression/stats/StatsManager.h"
+#include "progression/story/HistoryAnimation.h"
+#include "ui/sprites/spxBaseSprite.h"
+
+#include <gmock/gmock.h>
+
+using namespace engine;
+using testing::ElementsAre;
+
+namespace {
+
+constexpr const char* MAP = R"(
+layer: Interface
+Map:
+  cahcedMapTransform: Root
+  cahcedMapChildrensTransform: Content
+  cachedFadeTransform: Fade
+  maskRootObjectTransform: Mask
+  mapShowHideTweenScale: Zoom
+  fadeShowHideTweenColor: Fade
+  startSprite: Picture
+  backgroundSpritesList: Picture
+  mapLevels: [[P0, ~, ~, Savanna], [P1, ~, ~, Savanna], [P2, ~, ~, Savanna], [P3, ~, ~, Savanna]]
+  mapLevelColorsInfos: [[Savanna, "#FFFFFF", "#000000"]]
+  scrollDuration: 1
+  scrollAfterEggShowDuration: 1
+  carTemplate: map/Cart
+  giftTemplate: map/Pinata
+  eggTemplate: map/Item
+  fruitTemplate: map/Item
+/Fade: {spxSprite: {sprite: ui/white}, TweenColor: {}}
+/Root:
+  /Zoom:
+    TweenScale: {duration: 0.3}
+    /Mask: {}
+    /Content:
+      /Picture: {spxSprite: {sprite: ui/panel}}
+      /P0: {extends: map/Point, position: [60, 0]}
+      /P1: {extends: map/Point, position: [20, 10]}
+      /P2: {extends: map/Point, position: [-20, 20]}
+      /P3: {extends: map/Point, position: [-60, 30]}
+)";
+
+// The second level has just been won, and with it the egg and the piñata of point 2.
+class LevelMap : public testing::Test {
+protected:
+    LevelMap() {
+        world.Define("map/Point", "{spxSprite: {sprite: ui/circle}, TweenColor: {}, TweenScale: {beginScale: 1}}");
+        world.Define("map/Pinata", "{}");
+        world.Define("map/Item", R"({MapActivityObject: {hideTweenScale: ., hideTweenColor: .},
+                                     spxSprite: {sprite: ui/coin}, TweenScale: {}, TweenColor: {}})");
+        world.Define("map/Cart", R"(
+MapGolfcart: {animationSkeleton: ., idleAnimation: DriveIn, beginMoveAnimation: DriveOut, endMoveAnimation: DriveIn,
+              beginMoveEvent: Start}
+Skeleton: {rig: rigs/golfcart}
+TweenPosition: {}
+)");
+        Map::OnNewLevelOpening.Add([this](bool isOpening) { events.push_back(isOpening ? "opening" : "arrived"); });
+        Map::OnGiftPickedUp.Add([this](BitType bat) { events.push_back(EnumName(bat)); });
+        Map::OnMapReadyToClose.Add([this] { events.push_back("closed"); });
+        StatsManager::GameStats().SetCurrentGenerationLevel(1);
+        FlyingCharacter::OnReachedLevel.Raise();
+        map = world.Spawn<Map>(MAP);
+    }
+
+    void ExpectOpenAtPointTwo() {
+        const Ref<spxBaseSprite> point = map->MapLevelByIndex(2).point;
+        const Vector3 position = point->GetTransform()->Position();
+        EXPECT_NEAR(position.x, map->NeededFocus().x, 1);
+        EXPECT_NEAR((map->GetComponentInChildren<MapGolfcart>()->GetTransform()->Position() - position).Length(), 0, 1);
+        EXPECT_EQ(point->GetColor().r, 1);
+        EXPECT_EQ(map->MapLevelByIndex(3).point->GetColor().r, 0);
+        EXPECT_EQ(map->PreviousLevelIndex(), 2);
+        EXPECT_EQ(map->GetComponentsInChildren<MapActivityObject>().size(), 1u) << "the next egg stays";
+    }
+
+    ProgressionWorld world{Overrides{
+        {"EggManager", "EggManager: {eggs: [[2, 1, PenguinGirl], [3, 1, PenguinLian]], levelShowsNextEgg: 2}"},
+        {"PinataManager", "PinataManager: {pinatas: [[2, Toucan]]}"},
+        {"ObstacleGenerator", "ObstacleGenerator: {levelsInfos: [levels/Level01, levels/Level02, levels/Level03]}"}}};
+    std::vector<std::string> events;
+    Ref<Map> map;
+};
+
+TEST_F(LevelMap, OpensTheNextLevelAndCollectsWhatStandsThere) {
+    for (const int previewedAt : {-1, 2}) {
+        SCOPED_TRACE(previewedAt);
+        StatsManager::GameStats().LastShowedEggIndex.Set(previewedAt);
+        StatsManager::GameStats().PreviousMapLevel.Set(0);
+        Destroy(map->Owner());
+        map = world.Spawn<Map>(MAP);
+        events.clear();
+        map->Initialize();
+        EXPECT_EQ(map->MapLevelByIndex(2).point->GetColor().r, 0);
+        world.RunFor(10);
+        EXPECT_THAT(events, ElementsAre("opening", "Toucan", "arrived"));
+        ExpectOpenAtPointTwo();
+    }
+
+    PinataManager::Instance()->SetIsPinataPickAvailable(false);
+    map->TryHide();
+    world.RunFor(1);
+    EXPECT_EQ(events.back(), "closed");
+
+    events.clear();
+    world.Spawn<Map>(MAP)->Initialize();
+    world.RunFor(10);
+    EXPECT_THAT(events, ElementsAre()) << "a level opens once";
+}
+
+TEST_F(LevelMap, ClosedEarlyItStillCollectsAndWaitsForThePinata) {
+    map->Initialize();
+    world.RunFor(3.2f);
+    map->TryHide();
+    world.RunFor(10);
+    EXPECT_THAT(events, ElementsAre("opening", "Toucan", "arrived"));
+    ExpectOpenAtPointTwo();
+}
+
+TEST(MapScrollView, GivesPastItsSoftBordersAndSpringsBack) {
+    ProgressionWorld world;
+    world.ClosePopups();
+    const auto view = world.Spawn<MapScrollView>(R"(
+layer: Interface
+MapScrollView: {contentContainer: Content, backgroundBtn: ., scrollDirection: Horizontal, leftBufferSpace: 50,
+                rightBufferSpace: 50}
+spxUIItem: {}
+BoxCollider: {size: [3000, 2000, 1]}
+/Content: {}
+)");
+    world.Drag({1800, 600}, {200, 600});
+    EXPECT_EQ(view->ContentOffsetValue(), 0);
+
+    view->Initialize({{}, {1000, 1, 0}}, {{}, {200, 1, 0}});
+    world.Press({1800, 600});
+    for (float x = 1700; x > 100; x -= 100)
+        world.Move({x, 600});
+    EXPECT_EQ(view->ContentOffsetValue(), -400);
+    world.Release({200, 600});
+    world.RunFor(2);
+    EXPECT_EQ(view->ContentOffsetValue(), -350);
+}
+
+TEST(Story, ASceneReportsItsEndEventAndThenItsEnd) {
+    ProgressionWorld world;
+    const std::string clip = "sceneAnimation: ., idleAnimationName: DriveIn, historyAnimationType: ";
+    const std::string rig = "Skeleton: {rig: rigs/golfcart}\n";
+    world.Define("story/Along", rig + "AdditionalHistoryAnimation: {" + clip + "Simultainious}");
+    world.Define("story/Idle", rig + "AdditionalHistoryAnimation: {" + clip + "None}");
+    const auto scene = world.Spawn<HistoryAnimation>(rig + "HistoryAnimation: {" + clip +
+                                                     "First, isEndByEvent: true, historyEndEventName: Stop, "
+                                                     "additionalAnimationsTemplates: [story/Along, story/Idle]}");
+    int changes = 0;
+    HistoryAnimation::OnStateChanged.Add([&](Ref<HistoryAnimation>) { ++changes; });
+
+    scene->Initialize();
+    scene->PlayScene();
+    EXPECT_EQ(scene->GetComponentsInChildren<AdditionalHistoryAnimation>().size(), 1u);
+    world.RunFor(1.2f);
+    EXPECT_TRUE(scene->IsComplete() && scene->IsActiveAndEnabled());
+    world.RunFor(1);
+    EXPECT_FALSE(scene->IsActiveAndEnabled());
+    EXPECT_EQ(changes, 2);
+
+    for (const std::size_t count : {0, 1, 2}) {
+        ContentCheck check;
+        HistoryAnimation::ValidateStory(std::vector(count, scene), check);
+        EXPECT_EQ(check.Errors().empty(), count == 1);
+    }
+}
+
+} // namespace

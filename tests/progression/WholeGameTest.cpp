@@ -1,0 +1,180 @@
+#include "engine/storage/Preferences.h"
+#include "support/game/TestGame.h"
+
+#include "core/Converter.h"
+#include "level/LevelManager.h"
+#include "progression/bats/BitManager.h"
+#include "progression/missions/MissionsManager.h"
+#include "progression/stats/StatsManager.h"
+#include "progression/tutorial/TutorialManager.h"
+#include "progression/upgrades/UpgradeManager.h"
+#include "screens/ingame/GUITutorialSubScreen.h"
+
+#include <gtest/gtest.h>
+
+#include <limits>
+
+using namespace engine;
+
+namespace {
+
+std::vector<std::string> StoredKeys() {
+    std::vector<std::string> keys{"active_missions_list",
+                                  "all_upgrades_sompleted",
+                                  "bonus_reward_date",
+                                  "challenges_opened_time",
+                                  "coins_count",
+                                  "coins_count_for_tap_penguin",
+                                  "coins_price_for_scroll_items_notification",
+                                  "completed_daily_gifts_sequences",
+                                  "count_attempts_before_win",
+                                  "count_feets_in_day",
+                                  "current_bit_type",
+                                  "current_cickcontroller_type",
+                                  "current_daily_gift_number",
+                                  "current_day_return_count",
+                                  "current_egg_index",
+                                  "current_generation_level",
+                                  "current_ideal_angle_help_value",
+                                  "current_social_upgrade_type",
+                                  "daily_tournament_config",
+                                  "daily_tournament_distance",
+                                  "daily_tournament_distance_last_showing",
+                                  "daily_tournament_leaderboard",
+                                  "daily_tournament_score_info",
+                                  "day_for_current_day_return_count",
+                                  "different_bits",
+                                  "egg_pick_up_time",
+                                  "first_launch_time",
+                                  "first_upgrade_bought",
+                                  "free_upgrade_claim_match",
+                                  "is_bonus_reward_claimed_today",
+                                  "is_chest_got",
+                                  "is_finish_popup_showed",
+                                  "is_first_bonus_reward_claimed",
+                                  "is_first_hit_tutorial_finished",
+                                  "is_game_chest_got",
+                                  "is_history_showed",
+                                  "is_last_social_activity_ignored",
+                                  "is_main_reward_event_sent",
+                                  "is_mission_notification_needed",
+                                  "is_need_feed_family",
+                                  "is_need_send_retention_events",
+                                  "is_new_level_showed",
+                                  "is_second_hit_tutorial_finished",
+                                  "is_social_upgrade_showing",
+                                  "is_upgrade_tutorial_finished",
+                                  "kick_count",
+                                  "last_active_day",
+                                  "last_actual_tournament_number",
+                                  "last_coins_price_for_notification",
+                                  "last_daily_gift_date_key",
+                                  "last_free_chest_time",
+                                  "last_instagram_show_date_time",
+                                  "last_map_gift_index",
+                                  "last_map_picked_egg_index",
+                                  "last_menu_proposal_type",
+                                  "last_offerwall_enter",
+                                  "last_offerwall_proposal",
+                                  "last_real_utc_date",
+                                  "last_skipped_upgrade_type",
+                                  "last_social_ugrade_match_number",
+                                  "last_video_shown_date",
+                                  "matches_count",
+                                  "matches_count_after_tutorial",
+                                  "max_distance_current_level",
+                                  "mission_main_reward_value",
+                                  "missions_generation_last_date",
+                                  "next_missions_generation_date",
+                                  "offerwall_reward_coins_count",
+                                  "pending_eggs_count",
+                                  "played_bits_info",
+                                  "prev_level_matches_count",
+                                  "previous_egg)index_in_screen",
+                                  "previous_map_level",
+                                  "received_bit_types",
+                                  "refused_multiplied_claims_count",
+                                  "second_upgrade_bought",
+                                  "sessions_count",
+                                  "skipped_money_for_offline_reward",
+                                  "skipped_offline_multiplier_type",
+                                  "social_ugrade_show_match_number",
+                                  "today_allowed_daily_reward",
+                                  "today_allowed_revive",
+                                  "today_offered_popups",
+                                  "total_earned_coins",
+                                  "total_minutes_in_game",
+                                  "total_spend_coins",
+                                  "total_video_show_count",
+                                  "were_challenges_opened",
+                                  "BeatForce",
+                                  "MaxVelocity",
+                                  "MoneyMultiplayer"};
+    for (const MissionType type : EnumValues<MissionType>())
+        for (const char* prefix : {"mission_progress_state_", "mission_progress_value_", "mission_progress_max_value_",
+                                   "mission_reward_value_"})
+            keys.push_back(prefix + EnumName(type));
+    return keys;
+}
+
+TEST(SavedGame, GarbageUnderEveryKeyStillLetsTheGameStart) {
+    using Spoil = void (*)(std::string_view);
+    const Spoil spoils[] = {
+        [](std::string_view key) { Preferences::SetString(key, "{\"]\xFF"); },
+        [](std::string_view key) { Preferences::SetString(key, "[99,-1,99]"); },
+        [](std::string_view key) { Preferences::SetInt(key, -7); },
+        [](std::string_view key) { Preferences::SetInt(key, 1'000'000'000); },
+        [](std::string_view key) { Preferences::SetFloat(key, std::numeric_limits<float>::quiet_NaN()); },
+    };
+    for (const Spoil spoil : spoils) {
+        TestGame game({}, {}, [&](TestWorld&) {
+            for (const std::string& key : StoredKeys())
+                if (!key.ends_with("tutorial_finished") && key != "is_history_showed")
+                    spoil(key);
+        });
+        game.RunFor(3);
+        StatsManager::CommonStats().AddCoins(1);
+        EXPECT_EQ(StatsManager::CommonStats().Coins(), 1);
+        EXPECT_TRUE(BitManager::Instance()->CurrentBitInfo());
+        EXPECT_GT(UpgradeManager::Instance()->KickVelocity(), 0);
+    }
+}
+
+TEST(Tutorial, HoldsTheLevelForItsLessonsAndCountsTheFirstMatchOnce) {
+    TestGame game({.tutorialsDone = 0, .matches = 0});
+    const Ref<LevelManager> level = LevelManager::Instance();
+    const Ref<TutorialManager> tutorial = TutorialManager::Instance();
+    const auto closeLesson = [&] { game.player.Press(*tutorial->TutorialScreen(), "closeAnimatedTutorialButton"); };
+    EXPECT_TRUE(tutorial->IsCustomCameraAim());
+    ASSERT_TRUE(game.RunUntil([&] { return level->CurrentLevelState() == LevelState::TutorialFirstAppear; }));
+
+    game.RunFor(12);
+    closeLesson();
+    game.player.WaitForAim();
+    EXPECT_EQ(StatsManager::GameStats().MatchesCount(), 1);
+    EXPECT_FALSE(tutorial->IsCustomCameraAim());
+
+    game.player.KickIdeally();
+    ASSERT_TRUE(game.RunUntil([&] { return level->IsLevelStopedByTutorial(); }, 60));
+    game.RunFor(5);
+    EXPECT_FALSE(tutorial->IsAllowedTouches());
+    closeLesson();
+    game.player.WaitForAim();
+    EXPECT_TRUE(tutorial->IsAllowedTouches());
+}
+
+TEST(TournamentTotal, CountsARevivedMatchOnce) {
+    TestGame game({.level = 20});
+    game.player.StartMatch();
+    for (int finish = 0; finish < 2; ++finish) {
+        game.player.WaitForAim();
+        game.player.Kick({.elevation = 30, .force = 0.5f});
+        game.player.WaitForStop();
+        LevelManager::OnLevelStateChanged.Raise(LevelState::PenguinMoving, LevelState::LevelFinish);
+    }
+    const int feet = static_cast<int>(Converter::MetersToFoots(LevelManager::Instance()->Distance()));
+    EXPECT_GT(feet, 0);
+    EXPECT_EQ(StatsManager::GameStats().DailyTournamentDistance(), feet);
+}
+
+} // namespace
