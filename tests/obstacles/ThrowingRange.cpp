@@ -10,7 +10,7 @@ using namespace engine;
 
 ThrowingRange::ThrowingRange(int upgradeLevel) : TestGame({.level = 1000, .upgradeLevel = upgradeLevel}) {
     player.StartMatch();
-    player.KickAt(45);
+    player.Kick({45});
     penguin = LevelManager::Instance()->CurrentFlyingCharacter();
     for (const Ref<ObstacleGeneral>& obstacle : std::vector(ObstacleGenerator::Instance()->SpawnedObstacles()))
         ObstacleGenerator::Instance()->DestroyObstacle(obstacle);
