@@ -9,8 +9,8 @@
 using namespace engine;
 
 ThrowingRange::ThrowingRange(int upgradeLevel) : TestGame({.level = 1000, .upgradeLevel = upgradeLevel}) {
-    player.StartMatch();
-    player.Kick({45});
+    player.WaitForMenu();
+    LevelManager::Instance()->SetCurrentLevelState(LevelState::PenguinMoving);
     penguin = LevelManager::Instance()->CurrentFlyingCharacter();
     for (const Ref<ObstacleGeneral>& obstacle : std::vector(ObstacleGenerator::Instance()->SpawnedObstacles()))
         ObstacleGenerator::Instance()->DestroyObstacle(obstacle);

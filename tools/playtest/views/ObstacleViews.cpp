@@ -22,8 +22,8 @@ View Hit(std::string name, ObjectType part, Vector2 from, Vector2 velocity) {
                 stage.Launch();
                 autoplay::Player player([&stage] { stage.Tick(); });
                 player.WaitUntil("the level", [] { return static_cast<bool>(LevelManager::InstanceIfExist()); });
-                player.StartMatch();
-                player.Kick({45});
+                player.WaitForMenu();
+                LevelManager::Instance()->SetCurrentLevelState(LevelState::PenguinMoving);
 
                 const Ref<LevelManager> level = LevelManager::Instance();
                 for (const Ref<ObstacleGeneral>& other : std::vector(ObstacleGenerator::Instance()->SpawnedObstacles()))
