@@ -91,7 +91,7 @@ TEST(Throw, EveryPartHandsThePenguinBack) {
     for (const auto& c : cases)
         for (const float speed : {500.0f, 3000.0f}) {
             SCOPED_TRACE(EnumName(c.part) + " from y " + std::to_string(c.from.y) + " at " + std::to_string(speed));
-            range.Place(c.part);
+            const Ref<ObstacleGeneral> obstacle = range.Place(c.part);
             range.Launch(c.from, c.heading * speed);
             const auto finish = range.AwaitFinish();
             ASSERT_TRUE(finish);
@@ -104,6 +104,7 @@ TEST(Throw, EveryPartHandsThePenguinBack) {
             if (c.way == ON_AND_UP) {
                 EXPECT_GT(range.velocityAtFinish.y, 300);
             }
+            EXPECT_EQ(obstacle->PoolableInfo()->InPool(), c.affect == Affect::Bang);
             range.Tick(2);
             ExpectFreeAndInSight(range);
             range.Remove();
@@ -245,7 +246,6 @@ TEST(Throw, CoinsBushesAndMeerkatsLeaveHisFlightAlone) {
     const float coins = StatsManager::CommonStats().Coins();
     for (const ObjectType kind : {ObstacleCoin, FakeObstacleBush, FakeObstacleMeerkat}) {
         const Ref<ObstacleGeneral> obstacle = range.Place(kind);
-        ObstacleGeneral::OnNeedTeturnToPool.Add([&](Ref<ObstacleGeneral>) { range.Remove(); });
         range.Launch({250, 70}, {-2000, 100});
         EXPECT_FALSE(range.AwaitFinish(0.2f)) << EnumName(kind);
         EXPECT_EQ(range.penguin->FlyingVelocity().x, -2000);

@@ -15,18 +15,14 @@ ThrowingRange::ThrowingRange(int upgradeLevel) : TestGame({.level = 1000, .upgra
     for (const Ref<ObstacleGeneral>& obstacle : std::vector(ObstacleGenerator::Instance()->SpawnedObstacles()))
         ObstacleGenerator::Instance()->DestroyObstacle(obstacle);
 
-    onFinish = [this](const FinishCollideAnimationSettings& record) {
+    ObstacleGeneral::OnFinishCollideAnimation.Add([this](const FinishCollideAnimationSettings& record) {
         if (finish)
             return;
         finish = record;
         velocityAtFinish = penguin->FlyingVelocity();
         positionAtFinish = penguin->GetTransform()->Position().XY() - Vector2{SPOT, 0};
-    };
-    ObstacleGeneral::OnFinishCollideAnimation.Add(onFinish);
-}
-
-ThrowingRange::~ThrowingRange() {
-    ObstacleGeneral::OnFinishCollideAnimation.Remove(onFinish);
+    });
+    ObstacleGeneral::OnNeedTeturnToPool.Add([this](Ref<ObstacleGeneral>) { Remove(); });
 }
 
 Ref<ObstacleGeneral> ThrowingRange::Place(ObjectType generateType) {

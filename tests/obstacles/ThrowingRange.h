@@ -10,7 +10,6 @@ public:
     static constexpr float SPOT = -4000; // the x at which the obstacle stands
 
     explicit ThrowingRange(int upgradeLevel = 0);
-    ~ThrowingRange();
 
     // From its pool, in place of the last one.
     engine::Ref<ObstacleGeneral> Place(ObjectType generateType);
@@ -29,5 +28,4 @@ public:
 private:
     engine::Ref<ObstacleGeneral> placed;
     std::optional<FinishCollideAnimationSettings> finish;
-    engine::Action<const FinishCollideAnimationSettings&> onFinish;
 };

@@ -1,6 +1,7 @@
 #include "autoplay/Player.h"
 #include "autoplay/SavedGame.h"
 #include "core/pools/ObjectCreator.h"
+#include "core/pools/ObjectPoolHelper.h"
 #include "flight/penguin/FlyingCharacter.h"
 #include "level/LevelManager.h"
 #include "level/generator/ObstacleGenerator.h"
@@ -33,12 +34,14 @@ View Hit(std::string name, ObjectType part, Vector2 from, Vector2 velocity) {
                         ObstacleGenerator::ObstacleTemplate(part)->Owner(), level->ObstaclesRoot());
                     obstacle->Init(part, LevelType::Sequence);
                     obstacle->GetTransform()->SetPosition(SPOT);
+                    ObstacleGeneral::OnNeedTeturnToPool.Add(
+                        [](Ref<ObstacleGeneral> spent) { ObjectPoolHelper::ReturnToPool(spent->Owner()); });
                 }
 
                 const Ref<FlyingCharacter> penguin = level->CurrentFlyingCharacter();
                 penguin->SetCurrentFlyingCharacterState(FlyingCharacterState::None);
                 penguin->GetTransform()->SetPosition(SPOT + from);
-                stage.RunFor(1); // for the camera and the trail to settle
+                stage.RunFor(2); // for the loader to fade and the camera to settle
                 penguin->KickPenguin(velocity);
                 if (from.y == 0)
                     penguin->SetCurrentFlyingCharacterState(FlyingCharacterState::Rolling);
