@@ -187,6 +187,24 @@ TEST(Offers, ComeOnScheduleAndEachOnlyOnce) {
     EXPECT_THAT(offersAt(14), ElementsAre(GUIPopupType::OfferwallAdvice));
 }
 
+TEST(Offers, AFreeUpgradeStaysForTwoMatchesAndThenWaits) {
+    ProgressionWorld world(Overrides{{"ProposalManager", R"(ProposalManager: {
+        upgradePopupsPriority: [RateUs, OfferwallAdvice], minHoursForFirstOfferWall: 0})"}});
+    const Ref<ProposalManager> offers = ProposalManager::Instance();
+    std::vector<int> offeredAt;
+    for (int match = 6; match <= 16; ++match) {
+        StatsManager::GameStats().SetMatchesCount(match);
+        const UpgradeType type = offers->CurrentSocialUpgradeType();
+        if (type == UpgradeType::None)
+            continue;
+        offeredAt.push_back(match);
+        EXPECT_NE(type, StatsManager::GameStats().LastSkipedUpgradeType());
+        if (match == 12)
+            offers->ClaimFreeUpgrade();
+    }
+    EXPECT_THAT(offeredAt, ElementsAre(8, 9, 12, 15, 16));
+}
+
 TEST(Offers, TheFreeChestWakesEvenIfItsTimerSkipsZero) {
     ProgressionWorld world(Overrides{{"ProposalManager", "ProposalManager: {secondsBetweenFreeChestProposals: 3660}"}});
     ProposalManager::Instance()->LastFreeChestTime.Set(DateTime::Now());
