@@ -12,7 +12,7 @@ class FlightGame : public TestGame {
 public:
     static constexpr engine::Vector2 FINGER{900, 800};
 
-    explicit FlightGame(ControlType control = ControlType::SimpleArrow, const autoplay::SavedGame& saved = {})
+    explicit FlightGame(ControlType control = ControlType::ParabolicTrajectory, const autoplay::SavedGame& saved = {})
         : TestGame(saved, {}, [control](TestWorld&) {
               CustomPlayerPrefs::SetInt("current_cickcontroller_type", static_cast<int>(control));
           }) {
@@ -37,6 +37,16 @@ public:
     void Sling(engine::Vector2 pull) {
         Pull(pull);
         Release(FINGER + pull);
+    }
+    // Taps as the arrow passes an angle, and waits for the kick.
+    void StopArrowAt(float degrees) {
+        player.WaitUntil("the arrow", [&] {
+            const auto arrow = Bear()->CurrentKickController()->GetTransform()->Find("Dial/Arrow");
+            return std::abs(arrow->EulerAngles().z - degrees) < 1;
+        });
+        Tap(FINGER);
+        player.WaitUntil("the kick",
+                         [] { return Penguin()->CurrentFlyingCharacterState() == FlyingCharacterState::Flying; });
     }
     [[nodiscard]] bool AwaitKick() {
         return RunUntil([count = kicks.size(), this] { return kicks.size() > count; }, 1);

@@ -110,7 +110,7 @@ TEST_F(HandBack, TheCameraZoomsOutForTheVultureAndBackWhenItLetsGo) {
 }
 
 TEST(TutorialRoll, EndsEvenWhenItStartsPastItsMark) {
-    FlightGame game(ControlType::SimpleArrow, {.tutorialsDone = 0});
+    FlightGame game(ControlType::ParabolicTrajectory, {.tutorialsDone = 0});
     game.Penguin()->SetLocalPosition({-100000, 0, 0});
     game.Penguin()->SetFlyingVelocity({-800, 0});
     game.Penguin()->SetCurrentFlyingCharacterState(State::Rolling);

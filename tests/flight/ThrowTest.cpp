@@ -40,7 +40,7 @@ TEST(Throw, TheArrowKicksAtFullForceWhereItIsStopped) {
     FlightGame game(ControlType::SimpleArrow, {.upgradeLevel = 10});
     game.player.StartMatch();
     game.ClearTrack();
-    game.player.Kick({60});
+    game.StopArrowAt(120);
 
     ASSERT_EQ(game.kicks.size(), 1u);
     EXPECT_NEAR(Degrees(game.kicks[0]), 120, 3);
@@ -109,37 +109,37 @@ TEST(Throw, TheSlingshotKeepsToItsQuarterAndIgnoresAShortPull) {
 }
 
 TEST(Throw, AnIdealKickIsSnappedCountedAndSlowsTimeForAMoment) {
-    FlightGame game;
+    FlightGame game(ControlType::SimpleArrow);
     game.player.StartMatch();
     ASSERT_TRUE(game.Bear()->CurrentKickController()->IsShowedIdeal());
-    const Vector2 ideal = game.Bear()->CurrentKickController()->IdealParams().Velocity();
-    game.player.KickIdeally();
+    const KickController::BeatParams ideal = game.Bear()->CurrentKickController()->IdealParams();
+    game.StopArrowAt(ideal.angle + 3);
 
-    EXPECT_THAT(game.kicks, testing::ElementsAre(ideal));
+    EXPECT_THAT(game.kicks, testing::ElementsAre(ideal.Velocity()));
     EXPECT_EQ(StatsManager::GameStats().IdealKickCount, 1);
     EXPECT_TRUE(game.RunUntil([] { return Time::TimeScale() < 1; }, 0.2f));
     EXPECT_TRUE(game.RunUntil([] { return Time::TimeScale() == 1; }, 1));
 }
 
 TEST(Throw, WithNothingInReachThereIsNoIdealAndTheArrowStillSwings) {
-    FlightGame game;
+    FlightGame game(ControlType::SimpleArrow);
     game.player.StartMatch();
-    const float oldIdeal = 180 - game.Bear()->CurrentKickController()->IdealParams().angle;
+    const float oldIdeal = game.Bear()->CurrentKickController()->IdealParams().angle;
     game.ClearTrack();
-    game.player.Kick({70});
+    game.StopArrowAt(110);
     game.player.WaitForStop();
     game.player.WaitForAim();
 
     EXPECT_FALSE(game.Bear()->CurrentKickController()->IsShowedIdeal());
-    game.player.Kick({oldIdeal});
+    game.StopArrowAt(oldIdeal);
     EXPECT_EQ(StatsManager::GameStats().IdealKickCount, 0);
 }
 
 TEST(Throw, TheTouchThatSkipsTheBearsReturnIsNoKick) {
-    FlightGame game;
+    FlightGame game(ControlType::SimpleArrow);
     game.player.StartMatch();
     game.ClearTrack();
-    game.player.Kick({45});
+    game.StopArrowAt(130);
     game.player.WaitForStop();
     ASSERT_TRUE(game.RunUntil([&] { return game.Bear()->IsAllowedToPlay(); }));
     ASSERT_EQ(game.Bear()->CurrentState(), BeatingCharacter::BeatingCharacterState::AppearAfterHit);
@@ -152,7 +152,7 @@ TEST(Throw, TheTouchThatSkipsTheBearsReturnIsNoKick) {
 }
 
 TEST(Throw, AnUpgradeBoughtInTheMenuReachesTheKick) {
-    FlightGame game;
+    FlightGame game(ControlType::SimpleArrow);
     game.player.WaitForMenu();
     const float before = game.Bear()->CurrentKickController()->MaxForce();
     CustomPlayerPrefs::SetInt("BeatForce", 10);

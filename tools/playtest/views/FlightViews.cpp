@@ -13,10 +13,11 @@ using namespace engine;
 namespace playtest {
 namespace {
 
+constexpr float SPLASH_TIME = 1.5f; // seconds
 constexpr Vector2 FINGER{900, 800};
 constexpr Vector2 PULL{330, -260};
 
-autoplay::Player Launch(Stage& stage, ControlType control = ControlType::SimpleArrow,
+autoplay::Player Launch(Stage& stage, ControlType control = ControlType::ParabolicTrajectory,
                         const autoplay::SavedGame& saved = {}) {
     saved.Store();
     CustomPlayerPrefs::SetInt("current_cickcontroller_type", static_cast<int>(control));
@@ -25,11 +26,12 @@ autoplay::Player Launch(Stage& stage, ControlType control = ControlType::SimpleA
     player.WaitUntil("the bear", [] {
         return LevelManager::InstanceIfExist() && LevelManager::Instance()->CurrentBeatingCharacter();
     });
+    player.Wait(SPLASH_TIME);
     return player;
 }
 
 void DrawSlingshot(Stage& stage) {
-    Launch(stage, ControlType::ParabolicTrajectory).WaitForMenu();
+    Launch(stage).WaitForMenu();
     stage.Press(FINGER);
     stage.Move(FINGER + PULL);
     stage.RunFor(1.2f);
@@ -54,8 +56,9 @@ View Landing(std::string name, float elevation, FlyingCharacterState state) {
 std::vector<View> FlightViews() {
     return {
         {"BearMeetsFlamingo", [](Stage& stage) { Launch(stage); }},
-        {"BearArrivesByCart", [](Stage& stage) { Launch(stage, ControlType::SimpleArrow, {.isLevelNew = true}); }},
-        {"AimArrow", [](Stage& stage) { Launch(stage).StartMatch(); }},
+        {"BearArrivesByCart",
+         [](Stage& stage) { Launch(stage, ControlType::ParabolicTrajectory, {.isLevelNew = true}); }},
+        {"AimArrow", [](Stage& stage) { Launch(stage, ControlType::SimpleArrow).StartMatch(); }},
         {"AimSlingshot", &DrawSlingshot},
         {"Swing",
          [](Stage& stage) {
@@ -64,9 +67,12 @@ std::vector<View> FlightViews() {
          }},
         {"IdealKick",
          [](Stage& stage) {
-             autoplay::Player player = Launch(stage);
+             autoplay::Player player = Launch(stage, ControlType::SimpleArrow);
              player.StartMatch();
-             player.KickIdeally();
+             player.WaitUntil("the ideal window", [] {
+                 return LevelManager::Instance()->CurrentBeatingCharacter()->CurrentKickController()->IsInIdeal();
+             });
+             stage.Tap(FINGER);
          }},
         Landing("Bounce", 55, FlyingCharacterState::Flying),
         Landing("RollAndSlide", 20, FlyingCharacterState::Rolling),
