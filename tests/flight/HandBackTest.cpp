@@ -96,7 +96,7 @@ TEST_F(HandBack, TheHoleKeepsThePenguinHiddenAndChangesNothingElse) {
 
 TEST_F(HandBack, TheCameraZoomsOutForTheVultureAndBackWhenItLetsGo) {
     const Ref<CameraController> camera = CameraController::Instance();
-    record.neededVelocity = {-600, 4000};
+    record.flyingStateAfterCollision = State::TreeSliding; // out of reach of the ground and the real vulture
     Send();
     FlyingCharacter::OnGryfStartFlying.Raise(true);
     game.RunFor(1.1f);

@@ -4,6 +4,7 @@
 #include "flight/aiming/TrajectoryDrawer.h"
 #include "flight/camera/CameraController.h"
 #include "progression/stats/StatsManager.h"
+#include "progression/upgrades/UpgradeInfo.h"
 #include "progression/upgrades/UpgradeManager.h"
 #include "ui/sprites/spxSprite.h"
 
@@ -16,6 +17,24 @@ namespace {
 
 float Degrees(Vector2 velocity) {
     return SignedAngle({1, 0}, velocity);
+}
+
+// As points of the penguin's origin.
+std::vector<Vector3> VisibleDots(const TrajectoryDrawer& drawer) {
+    std::vector<Vector3> points;
+    for (const Ref<spxSprite>& dot : drawer.CurrentDots())
+        if (dot->Owner()->IsActiveInHierarchy() && dot->GetColor().a > 0)
+            points.push_back(dot->GetTransform()->Position() - Vector3(0, 55, 0));
+    return points;
+}
+
+// Of a kick from the origin.
+void ExpectOnArc(const std::vector<Vector3>& points, Vector2 velocity) {
+    EXPECT_GT(points.size(), 10u);
+    for (const Vector3 point : points) {
+        const float time = point.x / velocity.x;
+        EXPECT_NEAR(point.y, velocity.y * time - 1000 * time * time, 0.5f) << point.x;
+    }
 }
 
 // Until the shot is over, checking that the camera keeps up.
@@ -53,27 +72,20 @@ TEST(Throw, TheSlingshotKicksAlongItsDotsAndThePredictedPath) {
     game.player.WaitForMenu();
     game.ClearTrack();
     game.Pull({300, -400});
-    std::vector<Vector3> dots;
-    for (const Ref<spxSprite>& dot : game.Bear()->CurrentKickController().As<TrajectoryDrawer>()->CurrentDots())
-        if (dot->Owner()->IsActiveInHierarchy() && dot->GetColor().a > 0)
-            dots.push_back(dot->GetTransform()->Position() - Vector3(0, 55, 0));
+    const std::vector<Vector3> dots = VisibleDots(*game.Bear()->CurrentKickController().As<TrajectoryDrawer>());
     game.Release(FlightGame::FINGER + Vector2(300, -400));
     ASSERT_TRUE(game.AwaitKick());
 
     const Vector2 velocity = game.kicks[0];
     EXPECT_NEAR(Degrees(velocity), 126.87f, 0.01f);
-    const auto heightAt = [&](float x) {
-        return velocity.y * x / velocity.x - 1000 * x * x / (velocity.x * velocity.x);
-    };
-    EXPECT_GT(dots.size(), 10u);
-    for (const Vector3 dot : dots)
-        EXPECT_NEAR(dot.y, heightAt(dot.x), 0.5f);
-    for (const Vector3 point : game.Penguin()->PredictedCharacterPositions())
-        EXPECT_NEAR(point.y, heightAt(point.x), 0.5f);
+    ExpectOnArc(dots, velocity);
+    ExpectOnArc(game.Penguin()->PredictedCharacterPositions(), velocity);
+    std::vector<Vector3> flown;
     while (game.Penguin()->FlyingVelocity().y > -0.8f * velocity.y) {
         game.Tick();
-        ASSERT_NEAR(game.Position().y, heightAt(game.Position().x), 0.5f);
+        flown.push_back(game.Position());
     }
+    ExpectOnArc(flown, velocity);
     ExpectBounceRollSlideAndStop(game);
 }
 
@@ -104,6 +116,7 @@ TEST(Throw, TheSlingshotKeepsToItsQuarterAndIgnoresAShortPull) {
     game.Release(FlightGame::FINGER + Vector2(40, -40));
     EXPECT_FALSE(game.AwaitKick());
 
+    game.RunFor(1); // the splash takes no touches while it fades
     game.Sling({200, -200});
     EXPECT_TRUE(game.AwaitKick());
 }
@@ -155,7 +168,23 @@ TEST(Throw, AnUpgradeBoughtInTheMenuReachesTheKick) {
     FlightGame game(ControlType::SimpleArrow);
     game.player.WaitForMenu();
     const float before = game.Bear()->CurrentKickController()->MaxForce();
-    CustomPlayerPrefs::SetInt("BeatForce", 10);
+    UpgradeManager::Instance()->GetUpgradeInfo(UpgradeType::BeatForce)->UpgradeLevel();
     game.player.StartMatch();
     EXPECT_GT(game.Bear()->CurrentKickController()->MaxForce(), before);
+}
+
+TEST(Throw, TheGuideShowsTheKickThatAnAimOnItBecomes) {
+    FlightGame game(ControlType::ParabolicTrajectory, {.upgradeLevel = 10});
+    game.player.StartMatch();
+    const auto slingshot = game.Bear()->CurrentKickController().As<TrajectoryDrawer>();
+    slingshot->SetSettingsInIdealPart(true, 5, 1);
+    const Vector2 pull = -Direction(slingshot->IdealParams().angle + 3) * 300;
+    game.Pull(pull);
+    EXPECT_TRUE(slingshot->TutorialDrawer()->IsActiveDots());
+    EXPECT_TRUE(VisibleDots(*slingshot).empty());
+    const std::vector<Vector3> guide = VisibleDots(*slingshot->TutorialDrawer());
+    game.Release(FlightGame::FINGER + pull);
+
+    ASSERT_TRUE(game.AwaitKick());
+    ExpectOnArc(guide, game.kicks[0]);
 }

@@ -15,7 +15,7 @@ namespace {
 
 constexpr float SPLASH_TIME = 1.5f; // seconds
 constexpr Vector2 FINGER{900, 800};
-constexpr Vector2 PULL{330, -260};
+constexpr Vector2 PULL{270, -320};
 
 autoplay::Player Launch(Stage& stage, ControlType control = ControlType::ParabolicTrajectory,
                         const autoplay::SavedGame& saved = {}) {
@@ -60,6 +60,12 @@ std::vector<View> FlightViews() {
          [](Stage& stage) { Launch(stage, ControlType::ParabolicTrajectory, {.isLevelNew = true}); }},
         {"AimArrow", [](Stage& stage) { Launch(stage, ControlType::SimpleArrow).StartMatch(); }},
         {"AimSlingshot", &DrawSlingshot},
+        {"AimBesideGuide",
+         [](Stage& stage) {
+             DrawSlingshot(stage);
+             LevelManager::Instance()->CurrentBeatingCharacter()->CurrentKickController()->SetSettingsInIdealPart(true,
+                                                                                                                  1, 1);
+         }},
         {"Swing",
          [](Stage& stage) {
              DrawSlingshot(stage);
