@@ -10,4 +10,5 @@ void RegisterGameClasses() {
     RegisterPlatformClasses();
     RegisterObstaclesClasses();
     RegisterInterfaceClasses();
+    RegisterMenuClasses();
 }

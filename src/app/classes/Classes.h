@@ -13,3 +13,4 @@ void RegisterProgressionClasses();
 void RegisterPlatformClasses();
 void RegisterObstaclesClasses();
 void RegisterInterfaceClasses();
+void RegisterMenuClasses();
