@@ -21,6 +21,7 @@ std::vector<View> EngineViews();
 std::vector<View> FlightViews();
 std::vector<View> ObstacleViews();
 std::vector<View> LevelViews();
+std::vector<View> MenuViews();
 std::vector<View> InterfaceViews();
 
 } // namespace playtest
