@@ -73,12 +73,20 @@ void EggManager::SetPendingEggsCount(int count) {
     StatsManager::GameStats().PendingEggsCount.Set(count);
 }
 
+int EggManager::HatchedEggsCount() const {
+    return ClampInt(PickedUpEggNumber() - PendingEggsCount(), 0, static_cast<int>(eggs.size()));
+}
+
+const Egg* EggManager::IncubatingEgg() const {
+    return PendingEggsCount() > 0 && IsNextEggAvalible() ? &eggs[HatchedEggsCount()] : nullptr;
+}
+
 bool EggManager::IsNextEggAvalible() const {
-    return PickedUpEggNumber() - PendingEggsCount() < std::ssize(eggs);
+    return HatchedEggsCount() < std::ssize(eggs);
 }
 
 int EggManager::CurrentEggSecondsToOpen() const {
-    return IsNextEggAvalible() ? eggs[PickedUpEggNumber() - PendingEggsCount()].secondsToOpen : 0;
+    return IsNextEggAvalible() ? eggs[HatchedEggsCount()].secondsToOpen : 0;
 }
 
 bool EggManager::IsWaitingEggReady() const {

@@ -45,6 +45,9 @@ public:
     // Picked up, and not yet hatched.
     int PendingEggsCount() const;
     void SetPendingEggsCount(int count);
+    int HatchedEggsCount() const;
+    // The oldest pending one, or null.
+    const Egg* IncubatingEgg() const;
     // Of the egg that is next to hatch; 0 when all have.
     int CurrentEggSecondsToOpen() const;
     bool IsNextEggAvalible() const;

@@ -22,6 +22,7 @@
 #include "ui/screens/GUIScreenManager.h"
 #include "ui/text/spxTextMesh.h"
 
+#include <cmath>
 #include <fmt/format.h>
 
 using namespace engine;
@@ -190,7 +191,7 @@ void GUIHomeScreen::InitializeTimer() {
     if (!egg)
         return;
     const TimeSpan sincePickUp = DateTime::Now() - StatsManager::GameStats().EggPickUpTime();
-    const int remaining = ToInt(egg->SecondsToOpen() - std::trunc(sincePickUp.TotalSeconds()));
+    const int remaining = TruncateToInt(egg->SecondsToOpen() - std::trunc(sincePickUp.TotalSeconds()));
     if (remaining < 1) {
         ProcessPenguinBorn();
         return;

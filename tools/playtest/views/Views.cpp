@@ -4,7 +4,7 @@ namespace playtest {
 namespace {
 
 constexpr std::vector<View> (*FOLDERS[])() = {
-    &EngineViews, &FlightViews, &ObstacleViews, &LevelViews, MenuViews, &InterfaceViews,
+    &EngineViews, &FlightViews, &ObstacleViews, &HomeViews, &LevelViews, MenuViews, &InterfaceViews,
 };
 
 } // namespace

@@ -20,6 +20,7 @@ std::vector<View> AllViews();
 std::vector<View> EngineViews();
 std::vector<View> FlightViews();
 std::vector<View> ObstacleViews();
+std::vector<View> HomeViews();
 std::vector<View> LevelViews();
 std::vector<View> MenuViews();
 std::vector<View> InterfaceViews();
