@@ -1,0 +1,212 @@
+#include "autoplay/SavedFamily.h"
+#include "engine/host/Screen.h"
+#include "engine/skeleton/Skeleton.h"
+#include "progression/stats/StatsManager.h"
+#include "screens/home/GUIEggPopup.h"
+#include "screens/home/GUIHomeScreen.h"
+#include "screens/home/family/GUIHomeScreenEgg.h"
+#include "screens/home/family/GUIHomeScreenPenguin.h"
+#include "support/game/TestGame.h"
+#include "ui/GUIManager.h"
+#include "ui/popups/GUIPopupManager.h"
+#include "ui/screens/GUIScreenManager.h"
+#include "ui/text/spxTextMesh.h"
+
+#include <gtest/gtest.h>
+
+using namespace engine;
+using enum GUIPopupType;
+
+namespace {
+
+constexpr double LONG_AGO = 10'000; // seconds
+
+class Home : public testing::Test {
+protected:
+    void GoHome(const autoplay::SavedFamily& family) {
+        game.player.WaitForMenu();
+        family.Store();
+        Revisit();
+    }
+
+    void Revisit() {
+        game.player.Press(*Screens()->ScreenByType(GUIScreenType::Menu), "homeButton");
+        WaitFor(GUIScreenType::Home);
+    }
+
+    void WaitFor(GUIScreenType type) {
+        game.player.WaitUntil(EnumName(type), [&] {
+            return Screens()->CurrentScreenType() == type && !GUIManager::IsInputLocked();
+        });
+    }
+
+    void WaitFor(GUIPopupType type) {
+        game.player.WaitUntil(EnumName(type), [&] { return IsOpen(type) && Popup(type)->IsShown(); });
+        game.RunFor(1);
+    }
+
+    void TapEggOpen() {
+        for (int i = 0; i < 4; ++i)
+            game.Tap(Screen::Size() / 2);
+    }
+
+    static Ref<GUIScreenManager> Screens() { return GUIScreenManager::Instance(); }
+    static Ref<GUIScreen> HomeScreen() { return Screens()->ScreenByType(GUIScreenType::Home); }
+    static Ref<GUIPopup> Popup(GUIPopupType type) { return GUIPopupManager::Instance()->PopupByType(type); }
+    static bool IsOpen(GUIPopupType type) { return static_cast<bool>(Popup(type)); }
+    static Ref<SceneObject> Part(std::string_view path) { return HomeScreen()->GetTransform()->Find(path)->Owner(); }
+    static std::string Text(std::string_view path) { return Part(path)->GetComponent<spxTextMesh>()->Text(); }
+    static std::string Hatched() { return Text("Top/Center/Eggs/EggCounter/Label"); }
+    static std::string TimeLeft() { return Text("Timer/Bubble/Time"); }
+    static std::size_t ChickCount() { return HomeScreen()->GetComponentsInChildren<GUIHomeScreenPenguin>().size(); }
+    static bool IsEggInNest() { return Part("Family/Nest")->GetComponent<GUIHomeScreenEgg>()->IsEggAvailable(); }
+    static std::string ClipOf(const std::string& member) {
+        return Part("Family/" + member)->GetComponentInChildren<Skeleton>()->Current(0)->clip->Name();
+    }
+
+    TestGame game{{.level = 4}};
+};
+
+TEST_F(Home, ShowsTheHatchedChicksAndCountsDownTheNextEgg) {
+    // The third egg takes five minutes, and the way home takes a moment.
+    GoHome({.hatched = 2, .pending = 1, .secondsIncubated = 200});
+    EXPECT_EQ(Hatched(), "2/5");
+    EXPECT_EQ(ChickCount(), 2u);
+    EXPECT_TRUE(IsEggInNest());
+    EXPECT_TRUE(TimeLeft().starts_with("00:01:")) << TimeLeft();
+
+    ASSERT_TRUE(game.RunUntil([] { return TimeLeft() == "00:00:00"; }, 101));
+    game.RunFor(0.9f);
+    EXPECT_FALSE(IsOpen(EggPopup));
+    game.RunFor(0.2f);
+    EXPECT_TRUE(IsOpen(EggPopup));
+}
+
+TEST_F(Home, IsLeftByItsButtonAndByTheBackKeyButNotFromUnderAPopup) {
+    GoHome({.hatched = 1});
+    GUIPopupManager::Instance()->ShowPopup(NoInternet);
+    WaitFor(NoInternet);
+    game.TapKey(Key::Escape);
+    game.RunFor(2);
+    EXPECT_FALSE(IsOpen(NoInternet));
+    EXPECT_EQ(Screens()->CurrentScreenType(), GUIScreenType::Home);
+
+    game.TapKey(Key::Escape);
+    WaitFor(GUIScreenType::Menu);
+    game.RunFor(1);
+    Revisit();
+    game.RunFor(1);
+    game.player.Press(*HomeScreen(), "startButton");
+    WaitFor(GUIScreenType::Menu);
+    EXPECT_FALSE(HomeScreen());
+}
+
+TEST_F(Home, KeepsADueEggForTheNextVisitWhenThePlayerLeavesAtOnce) {
+    GoHome({.pending = 1, .secondsIncubated = 55});
+    ASSERT_TRUE(game.RunUntil([] { return TimeLeft() == "00:00:00"; }));
+    game.RunFor(0.85f);
+    game.TapKey(Key::Escape);
+    EXPECT_FALSE(game.RunUntil([] { return IsOpen(EggPopup); }, 0.4f));
+}
+
+TEST_F(Home, PaysACoinForEachTapOnAPenguinAndNoneForTheScenery) {
+    GoHome({.hatched = 1, .pending = 1});
+    const struct {
+        std::string member;
+        float coins;
+    } cases[] = {{"Mother", 10}, {"Cap", 10}, {"Nest", 0}, {"Leaves", 0}};
+    for (const auto& c : cases) {
+        const float before = StatsManager::CommonStats().Coins();
+        for (int i = 0; i < 10; ++i)
+            game.Tap(*Part("Family/" + c.member + "/Heart"));
+        EXPECT_EQ(StatsManager::CommonStats().Coins() - before, c.coins) << c.member;
+        EXPECT_TRUE(ClipOf(c.member) == "Tap" || ClipOf(c.member) == "Giggle") << c.member;
+    }
+    game.RunFor(2);
+    EXPECT_TRUE(Part("Family/Mother/Coin")->GetTransform()->Children().empty());
+}
+
+TEST_F(Home, TheFatherBringsTheEggAndThenTheBasketOnce) {
+    GoHome({.hatched = 1, .pending = 1, .isEggNew = true, .isHungry = true});
+    EXPECT_FALSE(IsEggInNest());
+    EXPECT_TRUE(StatsManager::GameStats().IsNeedToFeedFamily());
+    ASSERT_TRUE(game.RunUntil([] { return ClipOf("Cap") == "Happy"; }, 5));
+    ASSERT_TRUE(game.RunUntil(IsEggInNest, 5));
+    EXPECT_FALSE(StatsManager::GameStats().IsNeedToFeedFamily());
+
+    ASSERT_TRUE(game.RunUntil([] { return Part("Family/Basket")->IsActiveSelf(); }, 5));
+    game.Tap(*Part("Family/Basket/Heart"));
+    EXPECT_NE(ClipOf("Basket"), "Tap");
+    ASSERT_TRUE(game.RunUntil([] { return ClipOf("Basket") == "Eaten"; }, 5));
+    ASSERT_TRUE(game.RunUntil([] { return ClipOf("Basket") == "Empty"; }, 5));
+    game.Tap(*Part("Family/Basket/Heart"));
+    EXPECT_EQ(ClipOf("Basket"), "Tap");
+
+    game.TapKey(Key::Escape);
+    WaitFor(GUIScreenType::Menu);
+    game.RunFor(1);
+    Revisit();
+    EXPECT_TRUE(IsEggInNest());
+    EXPECT_FALSE(Part("Family/Father")->IsActiveSelf());
+}
+
+TEST_F(Home, HatchesTheOldestEggInFourTapsAndStartsTheNext) {
+    GoHome({.hatched = 2, .pending = 2, .secondsIncubated = LONG_AGO});
+    WaitFor(EggPopup);
+    game.TapKey(Key::Escape);
+    const Ref<SceneObject> reward = Popup(EggPopup)->GetTransform()->Find("Panel/Reward/Root")->Owner();
+    for (int i = 0; i < 3; ++i)
+        game.Tap(Screen::Size() / 2);
+    game.RunFor(2);
+    EXPECT_FALSE(reward->IsActiveSelf());
+
+    game.Tap(Screen::Size() / 2);
+    ASSERT_TRUE(game.RunUntil([&] { return reward->IsActiveSelf(); }, 2));
+    EXPECT_EQ(reward->GetComponentInChildren<Skeleton>()->Skin(), "Glasses");
+    EXPECT_EQ(EggManager::Instance()->PendingEggsCount(), 1);
+    game.RunFor(0.6f);
+    const Ref<SceneObject> confirm = reward->GetTransform()->Find("ConfirmButton")->Owner();
+    game.Tap(*confirm);
+    EXPECT_EQ(Hatched(), "2/5");
+
+    game.RunFor(0.5f);
+    game.Tap(*confirm);
+    EXPECT_EQ(Hatched(), "3/5");
+    EXPECT_EQ(ChickCount(), 3u);
+    EXPECT_EQ(TimeLeft(), "00:06:59");
+    game.RunFor(3);
+    EXPECT_FALSE(IsOpen(EggPopup));
+}
+
+TEST_F(Home, NothingHatchesWhenNoEggIsPending) {
+    GoHome({.hatched = 1});
+    GUIPopupManager::Instance()->ShowPopup(EggPopup);
+    WaitFor(EggPopup);
+    TapEggOpen();
+    ASSERT_TRUE(game.RunUntil([] { return !IsOpen(EggPopup); }, 3));
+    EXPECT_EQ(EggManager::Instance()->PendingEggsCount(), 0);
+    EXPECT_EQ(ChickCount(), 1u);
+    EXPECT_FALSE(GUIManager::IsInputLocked());
+}
+
+TEST_F(Home, CelebratesTheLastChickOnce) {
+    GoHome({.hatched = 4, .pending = 1, .secondsIncubated = LONG_AGO});
+    WaitFor(EggPopup);
+    TapEggOpen();
+    game.RunFor(2.5f);
+    game.player.Press(*Popup(EggPopup), "rewardConfirmButton");
+    WaitFor(GameFinish);
+    game.TapKey(Key::Escape);
+    game.RunFor(1);
+    ASSERT_TRUE(IsOpen(GameFinish));
+    game.player.Press(*Popup(GameFinish), "okButton");
+    game.RunFor(2);
+
+    game.TapKey(Key::Escape);
+    WaitFor(GUIScreenType::Menu);
+    game.RunFor(1);
+    Revisit();
+    EXPECT_FALSE(game.RunUntil([] { return IsOpen(GameFinish); }, 2));
+}
+
+} // namespace
