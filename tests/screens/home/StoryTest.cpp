@@ -21,7 +21,7 @@ void BeginFirstStory(TestGame& game) {
     game.Relaunch();
     autoplay::SavedGame{}.Store();
     CustomPlayerPrefs::SetBool("is_history_showed", false);
-    LAUNCH
+    app::Game::Launch();
     game.player.WaitUntil("the story", [] { return static_cast<bool>(StoryPopup()); });
     game.RunFor(1);
 }
