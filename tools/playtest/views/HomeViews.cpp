@@ -4,6 +4,8 @@
 #include "engine/host/Screen.h"
 #include "playtest/Stage.h"
 #include "playtest/views/Views.h"
+#include "progression/stats/GameStatistics.h"
+#include "progression/story/HistoryManager.h"
 #include "ui/popups/GUIPopupManager.h"
 #include "ui/screens/GUIScreenManager.h"
 
@@ -16,6 +18,7 @@ void LaunchToMenu(Stage& stage) {
     autoplay::SavedGame{.level = 4, .coins = 1250}.Store();
     stage.Launch();
     autoplay::Player([&stage] { stage.Tick(); }).WaitForMenu();
+    stage.RunFor(2); // for the splash to fade
 }
 
 View AtHome(std::string name, autoplay::SavedFamily family, float seconds, int tapsOnEgg = 0) {
@@ -37,6 +40,14 @@ void ReplayStory(Stage& stage) {
     stage.RunFor(1.2f);
 }
 
+void FirstStory(Stage& stage) {
+    autoplay::SavedGame{.tutorialsDone = 0, .matches = 0}.Store();
+    GameStatistics().IsStoryShowed.Set(false);
+    stage.Launch();
+    stage.RunUntil("the story", [] { return HistoryManager::InstanceIfExist() && HistoryManager::Instance()->IsStoryShowing(); });
+    stage.RunFor(2);
+}
+
 } // namespace
 
 std::vector<View> HomeViews() {
@@ -49,7 +60,8 @@ std::vector<View> HomeViews() {
             AtHome("EggPopupCracked", due, 3, 3),
             AtHome("EggPopupHatched", due, 3, 4),
             AtHome("GameFinish", {.hatched = 5}, 2.6f),
-            {"HistoryPopup", ReplayStory}};
+            {"HistoryPopup", FirstStory},
+{"HistoryPopupReplay", ReplayStory}};
 }
 
 } // namespace playtest
