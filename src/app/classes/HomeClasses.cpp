@@ -12,10 +12,12 @@
 #include "screens/home/family/GUIHomeScreenMother.h"
 #include "screens/home/family/GUIHomeScreenPenguin.h"
 #include "screens/home/family/GUIPenguinDad.h"
+#include "screens/ingame/GUIPopupFinger.h"
+#include "screens/ingame/PenguinCoinControl.h"
 
 void RegisterHomeClasses() {
     engine::RegisterClasses<GUIHomeScreen, GUIHomeScreenObject, GUIHomeScreenBasket, GUIHomeScreenEgg,
                             GUIHomeScreenMother, GUIHomeScreenPenguin, GUIPenguinDad>();
-    engine::RegisterClasses<GUIEggPopup, GUIEgg, GUIEggReward, GUIReward>();
+    engine::RegisterClasses<GUIEggPopup, GUIEgg, GUIEggReward, GUIReward, GUIPopupFinger, PenguinCoinControl>();
     engine::RegisterClasses<GUIGameFinishPopup, GUIGameFinishPenguin, GUIHistoryPopup>();
 }

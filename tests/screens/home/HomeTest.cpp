@@ -35,9 +35,8 @@ protected:
     }
 
     void WaitFor(GUIScreenType type) {
-        game.player.WaitUntil(EnumName(type), [&] {
-            return Screens()->CurrentScreenType() == type && !GUIManager::IsInputLocked();
-        });
+        game.player.WaitUntil(EnumName(type),
+                              [&] { return Screens()->CurrentScreenType() == type && !GUIManager::IsInputLocked(); });
     }
 
     void WaitFor(GUIPopupType type) {

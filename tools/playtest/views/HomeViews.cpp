@@ -44,7 +44,8 @@ void FirstStory(Stage& stage) {
     autoplay::SavedGame{.tutorialsDone = 0, .matches = 0}.Store();
     GameStatistics().IsStoryShowed.Set(false);
     stage.Launch();
-    stage.RunUntil("the story", [] { return HistoryManager::InstanceIfExist() && HistoryManager::Instance()->IsStoryShowing(); });
+    stage.RunUntil("the story",
+                   [] { return HistoryManager::InstanceIfExist() && HistoryManager::Instance()->IsStoryShowing(); });
     stage.RunFor(2);
 }
 
@@ -61,7 +62,7 @@ std::vector<View> HomeViews() {
             AtHome("EggPopupHatched", due, 3, 4),
             AtHome("GameFinish", {.hatched = 5}, 2.6f),
             {"HistoryPopup", FirstStory},
-{"HistoryPopupReplay", ReplayStory}};
+            {"HistoryPopupReplay", ReplayStory}};
 }
 
 } // namespace playtest
