@@ -20,6 +20,7 @@ using namespace engine;
 namespace {
 
 constexpr int TOP_UPGRADE = 100;
+constexpr int TRACKS_OF_EACH_LEVEL = 3;
 
 ObstacleGenerator& Generator() {
     return *ObstacleGenerator::Instance();
@@ -44,9 +45,19 @@ void SwitchOffDeviation(FlyingCharacter& penguin) {
 }
 
 std::string LinkName(Ref<ObstacleGeneral> obstacle, ObjectType part) {
-    return part == ObjectType::Ground
-               ? "Ground"
-               : fmt::format("{} at {:.0f}", EnumName(part), obstacle->GetTransform()->Position().x);
+    return part == ObjectType::Ground ? "Ground" : fmt::format("{} #{}", EnumName(part), obstacle.Id());
+}
+
+// Without a last bounce, which the palm may cut short.
+std::vector<std::string> PlannedChain() {
+    std::vector<std::string> planned;
+    for (const auto& link : Generator().Chain()) {
+        const auto hit = Generator().PrecalculatedCollisionData(link.obstacle, false);
+        planned.push_back(LinkName(link.obstacle, hit ? hit->InParams.Part() : link.generateType));
+    }
+    if (planned.back() == "Ground")
+        planned.pop_back();
+    return planned;
 }
 
 // Kicks ideally at the first obstacle, and lists what hands the penguin back until he has met as many as were planned.
@@ -81,19 +92,19 @@ class Chains : public testing::TestWithParam<int> {};
 
 TEST_P(Chains, AreFlownHitForHitOnEveryTrack) {
     TestGame game({.upgradeLevel = GetParam()});
-    for (int level = 0; level <= std::ssize(Generator().LevelsInfos()); ++level) {
+    const int levelCount = static_cast<int>(Generator().LevelsInfos().size()) + 1;
+    for (int flight = 0; flight < TRACKS_OF_EACH_LEVEL * levelCount; ++flight) {
+        const int level = flight % levelCount;
         Build(level);
         if (Level().CurrentLevelType() != LevelType::Sequence)
             continue;
         game.Tick(2);
-        std::vector<std::string> planned;
-        for (const auto& link : Generator().Chain())
-            planned.push_back(LinkName(link.obstacle, link.generateType));
+        const std::vector<std::string> planned = PlannedChain();
         const std::vector<std::string> met = FlyChain(game);
-        const auto [plan, flight] = std::ranges::mismatch(planned, met);
+        const auto [plan, hit] = std::ranges::mismatch(planned, met);
         EXPECT_TRUE(plan == planned.end())
             << "level " << level + 1 << ": after " << (plan == planned.begin() ? "the kick" : plan[-1]) << " came "
-            << (flight == met.end() ? "nothing" : *flight) << ", not " << *plan;
+            << (hit == met.end() ? "nothing" : *hit) << ", not " << *plan;
     }
 }
 
