@@ -58,6 +58,10 @@ std::string NxNativeUserProfile::ToString() const {
         id, name, displayName, title, iconImageUri, hiResImageUri);
 }
 
+DateTime FromTimestamp(std::int64_t milliseconds) {
+    return DateTime::UnixEpoch() + TimeSpan::FromMilliseconds(static_cast<double>(milliseconds));
+}
+
 void ThrowNotImplemented() {
     throw std::logic_error("The game service does not implement this operation");
 }

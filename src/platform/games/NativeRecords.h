@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/data/Enum.h"
-#include "engine/data/Forward.h"
+#include "engine/time/DateTime.h"
 
 #include <cstdint>
 
@@ -49,6 +49,8 @@ struct NxNativeUserProfile {
     std::string iconImageUri;
     std::string hiResImageUri;
 };
+
+engine::DateTime FromTimestamp(std::int64_t milliseconds);
 
 // For the operations of a social platform that this service does not have.
 [[noreturn]] void ThrowNotImplemented();

@@ -4,7 +4,7 @@ namespace playtest {
 namespace {
 
 constexpr std::vector<View> (*FOLDERS[])() = {
-    &EngineViews, &FlightViews, &ObstacleViews, &HomeViews, &LevelViews, MenuViews, &InterfaceViews,
+    &EngineViews, &HostViews, &FlightViews, &ObstacleViews, &HomeViews, &LevelViews, MenuViews, &InterfaceViews,
 };
 
 } // namespace
