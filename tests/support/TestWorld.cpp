@@ -12,12 +12,12 @@ int TicksIn(float seconds) {
 
 } // namespace
 
-TestWorld::TestWorld(WorldSettings worldSettings) : settings(std::move(worldSettings)) {
+TestWorld::TestWorld(WorldSettings worldSettings, HttpTransport* realHttp)
+    : realHttp(realHttp), settings(std::move(worldSettings)) {
     if (settings.contentFolder.empty())
         settings.contentFolder = BAKED_CONTENT_DIR;
     settings.logsDiagnostics = true;
-    world.emplace(settings, devices.All());
-    onWorldBegun();
+    Begin();
 }
 
 void TestWorld::Tick(int count) {
@@ -80,8 +80,15 @@ void TestWorld::Relaunch() {
     devices.platform.SetQuitRequested(false);
     // A real launch never repeats the last one's random numbers, and identifiers made from them must not collide.
     ++settings.seed;
-    world.emplace(settings, devices.All());
-    onWorldBegun();
+    Begin();
     for (const auto& [path, yaml] : definitions)
         Resources::Define(path, bake::ParseYaml(yaml, path));
+}
+
+void TestWorld::Begin() {
+    Devices all = devices.All();
+    if (realHttp)
+        all.http = realHttp;
+    world.emplace(settings, all);
+    onWorldBegun();
 }

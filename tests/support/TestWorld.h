@@ -16,7 +16,8 @@
 class TestWorld {
 public:
     // Without a content folder in the settings it is the build's. Diagnostics are always logged.
-    explicit TestWorld(engine::WorldSettings settings = {});
+    // A transport, which must outlast this, takes the place of the scripted network.
+    explicit TestWorld(engine::WorldSettings settings = {}, engine::HttpTransport* realHttp = nullptr);
 
     engine::World* operator->() { return &*world; }
 
@@ -65,6 +66,9 @@ public:
     engine::HeadlessDevices devices;
 
 private:
+    void Begin();
+
+    engine::HttpTransport* realHttp;
     engine::WorldSettings settings;
     std::map<std::string, std::string> definitions;
     int spawnCount = 0;

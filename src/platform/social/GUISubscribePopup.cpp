@@ -25,10 +25,8 @@ void SendEvent(const char* name) {
 
 UpgradeType OfferedUpgrade() {
     const Ref<ProposalManager> proposals = ProposalManager::Instance();
-    // Kept, because it is the upgrade's card that pays, and it must be the one shown here.
-    if (proposals->CurrentSocialUpgradeType() == UpgradeType::None)
-        proposals->CurrentSocialUpgradeType.Set(proposals->GenerateProposalUpgrade());
-    return proposals->CurrentSocialUpgradeType();
+    const UpgradeType current = proposals->CurrentSocialUpgradeType();
+    return current == UpgradeType::None ? proposals->GenerateProposalUpgrade() : current;
 }
 
 } // namespace
