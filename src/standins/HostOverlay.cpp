@@ -19,6 +19,7 @@ using namespace Palette;
 
 constexpr float POP_SECONDS = 0.22f;
 constexpr float FADE_SECONDS = 0.2f;
+constexpr float DIMMING = 0.6f;
 constexpr float OUTLINE = 7;
 constexpr float MARGIN = 80;
 constexpr float GAP = 48;
@@ -65,15 +66,16 @@ const Dialog::Button* DrawButtons(float top, const std::vector<Dialog::Button>& 
 const Dialog::Button* DrawDialog(const Dialog& dialog, float age) {
     const bool isLong = dialog.message.size() > LONG_MESSAGE;
     const GuiStyle text{.fontSize = isLong ? 54.0f : 68.0f, .textColor = INK, .isCentered = !isLong};
-    const float textWidth = isLong || dialog.buttons.size() > 2 ? 1500 : 1100;
+    const float textWidth = isLong || dialog.buttons.size() > 2 ? 1600 : 1100;
     const float textHeight = ImmediateGui::TextHeight(dialog.message, textWidth, text);
     const float footerHeight = !dialog.buttons.empty() ? GAP + BUTTON_SIZE.y
                                : dialog.seconds > 0    ? GAP + BAR_SIZE.y
                                                        : 0;
     const Vector2 size(textWidth + 2 * MARGIN, HEADER_HEIGHT / 2 + GAP + textHeight + footerHeight + MARGIN);
 
-    // The header straddles the panel's upper edge.
-    const Rect panel = Centered((Screen::Size().y - size.y) / 2 + HEADER_HEIGHT / 4, size);
+    // Low enough to leave the title picture's lettering in view. The header straddles the upper edge.
+    const float height = Screen::Size().y;
+    const Rect panel = Centered(std::min(height * 0.65f - size.y / 2, height - size.y - GAP), size);
     ImmediateGui::Box(panel, Raised(CREAM, 0, 64));
     const Rect header = Centered(panel.y - HEADER_HEIGHT / 2, {680, HEADER_HEIGHT});
     ImmediateGui::Box(header, Raised(BLUE, 0, 52));
@@ -144,11 +146,11 @@ void HostOverlay::Update() {
 void HostOverlay::OnImmediateGui() {
     std::optional<ImmediateGui::Modal> modal;
     if (!dialogs.empty()) {
-        modal.emplace(dimming, LerpUnclamped(0.6f, 1, Ease(Easing::Back, Clamp01(dialogAge / POP_SECONDS))));
+        modal.emplace(dimming * DIMMING, LerpUnclamped(0.6f, 1, Ease(Easing::Back, Clamp01(dialogAge / POP_SECONDS))));
         if (const Dialog::Button* pressed = DrawDialog(dialogs.back(), dialogAge))
             Close(pressed->onClick);
     } else if (dimming > 0) {
-        ImmediateGui::Dim(dimming);
+        ImmediateGui::Dim(dimming * DIMMING);
     }
     if (!toasts.empty())
         DrawToast(toasts.front(), toastAge);

@@ -27,7 +27,7 @@ TEST(Bridge, DeliversAtOnceOrInRealTimeAndRefusesTheWrongShape) {
     AddManagers({"Scheduler"});
     Time::SetTimeScale(0);
     std::string heard;
-    const Action<const std::string&, int> handler = [&](const std::string& text, int number) {
+    const engine::Action<const std::string&, int> handler = [&](const std::string& text, int number) {
         heard += text + std::to_string(number);
     };
 
@@ -65,7 +65,7 @@ TEST(Bridge, ReportsTheBackgroundBeforeAnotherFrameRuns) {
 
 TEST(Bridge, PacksArgumentsAsTheJavaHalfExpectsThem) {
     using enum NxAndroidButtonOnPopup::ButtonIndex;
-    const std::pair<Action<>, const char*> cases[] = {
+    const std::pair<engine::Action<>, const char*> cases[] = {
         {[] {
              NxActivity::ShowPopup("T", "M", false, {{"Later", {}, Neutral}, {"Yes", {}, Positive}}, true);
          },

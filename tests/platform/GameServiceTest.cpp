@@ -17,7 +17,7 @@ TEST(GameService, ReadsAchievementsAndHowFarEachHasCome) {
     std::vector<NxAchievementGPGS> loaded;
     NxSocialGPGS::Activate().LoadAchievements([&](const NxSocialGPGS::Achievements& all) { loaded = all.value(); });
     world.Tick(2);
-    const auto percent = [](double value) { return Field(&NxAchievementGPGS::percentCompleted, value); };
+    const auto percent = [](double value) { return testing::Field(&NxAchievementGPGS::percentCompleted, value); };
     ASSERT_THAT(loaded, ElementsAre(percent(25), percent(0), percent(100), percent(0)));
     EXPECT_EQ(loaded[0].lastReportedDate, DateTime::FromCalendar(2026, 6, 1, 12));
 }

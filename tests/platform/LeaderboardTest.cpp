@@ -31,7 +31,7 @@ struct Leaderboard : Test {
     }
 
     TestWorld world;
-    Ref<HTTPRequestManager> client =
+    engine::Ref<HTTPRequestManager> client =
         world.Spawn<HTTPRequestManager>("HTTPRequestManager: {server_URL_production: 'http://s', auth_token: token}");
     std::string entry = R"({"userId":"a&b","value":{"Score":100,"BitType":0},"playerPlace":0})";
     std::string position = R"({"position":4,"date":"1 May"})";

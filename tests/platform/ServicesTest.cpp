@@ -50,7 +50,7 @@ TEST(Advertising, AVideoRewardsItsViewerAndCountsTowardsTheMilestones) {
 }
 
 TEST(Advertising, ARefusedVideoIsExplainedAndLeavesTheManagerIdle) {
-    const std::pair<GUIPopupType, Action<TestGame&>> cases[] = {
+    const std::pair<GUIPopupType, engine::Action<TestGame&>> cases[] = {
         {GUIPopupType::NoInternet,
          [](TestGame& game) { game.devices.platform.reachability = Reachability::NotReachable; }},
         {GUIPopupType::NoVideo,
@@ -72,7 +72,7 @@ TEST(Advertising, OfferWallCurrencyBecomesCoinsOnlyOnce) {
         world.Define("settings/NxTapjoySettings",
                      "{class: NxTapjoySettings, appKey: key, offerwallPlacementTag: Wall}");
     });
-    const Ref<AdvertisingManager> advertising = AdvertisingManager::Instance();
+    const engine::Ref<AdvertisingManager> advertising = AdvertisingManager::Instance();
     int ready = 0;
     AdvertisingManager::OnOfferwallRewardReady.Add([&](int total) { ready = total; });
     advertising->ShowOfferwall();
@@ -99,7 +99,7 @@ TEST(Offers, ByDefaultNoneLeadsNowhere) {
 
 TEST(Offers, ARatingIsAskedForOnceEachVersion) {
     TestGame game({}, {}, &SetLinks);
-    const Ref<RateMeManager> rating = RateMeManager::Instance();
+    const engine::Ref<RateMeManager> rating = RateMeManager::Instance();
     EXPECT_TRUE(rating->IsRateMeAvailable());
     rating->RateAppAction();
     EXPECT_THAT(game.devices.platform.openedUrls, ElementsAre(rating->ITunesLinkRateMe()));
@@ -110,8 +110,8 @@ TEST(Offers, ARatingIsAskedForOnceEachVersion) {
 
 TEST(Offers, EachAccountRewardsOneFollowOnThePlayersReturn) {
     TestGame game({}, {}, &SetLinks);
-    const Ref<SubscribeManager> accounts = SubscribeManager::Instance();
-    const Ref<GUIPopupManager> popups = GUIPopupManager::Instance();
+    const engine::Ref<SubscribeManager> accounts = SubscribeManager::Instance();
+    const engine::Ref<GUIPopupManager> popups = GUIPopupManager::Instance();
     int rewards = 0;
     SubscribeManager::OnRewardReceived.Add([&] { ++rewards; });
 
@@ -119,7 +119,7 @@ TEST(Offers, EachAccountRewardsOneFollowOnThePlayersReturn) {
     game.RunFor(3);
     popups->ShowPopup(GUIPopupType::Subscribe, {}, true);
     game.RunFor(1);
-    const Ref<GUIPopup> popup = popups->PopupByType(GUIPopupType::Subscribe);
+    const engine::Ref<GUIPopup> popup = popups->PopupByType(GUIPopupType::Subscribe);
     game.Tap(*popup->GetTransform()->Find("Panel/Rows/Buttons/SendButton")->Owner());
     game.RunFor(1);
     EXPECT_THAT(game.devices.platform.openedUrls, ElementsAre("https://example.org/second"));
@@ -143,7 +143,7 @@ TEST(Reminders, AreMovedOutOfTheNight) {
 
 TEST(Reminders, BeginOnceAllowedAndKeepLocalTime) {
     TestGame game({}, {}, [](TestWorld& world) { world.devices.clock.SetZoneOffset(TimeSpan::FromHours(3)); });
-    const Ref<NotificationManager> reminders = NotificationManager::Instance();
+    const engine::Ref<NotificationManager> reminders = NotificationManager::Instance();
     reminders->UpdateNotification(LocalNotificationType::Daily);
     EXPECT_THAT(TakeJavaCalls("ScheduleLocal"), IsEmpty());
 

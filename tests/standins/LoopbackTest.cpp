@@ -92,7 +92,7 @@ protected:
     // One request of each kind that reports its result; answers how many succeeded.
     int AskEverything() {
         int successes = 0;
-        const Action<bool> count = [&](bool isSuccess) { successes += isSuccess ? 1 : 0; };
+        const engine::Action<bool> count = [&](bool isSuccess) { successes += isSuccess ? 1 : 0; };
         users->RequestUserStatus([=](const auto& status) { count(status.has_value()); });
         HTTPRequestManager::Instance()->ScoreRequest(700, {}, count);
         HTTPRequestManager::Instance()->LeaderboardByScoreRequest({}, count);
@@ -112,7 +112,7 @@ protected:
 
     Network network;
     TestWorld world{{}, &network};
-    Ref<UserDataClient> users = world.Add<UserDataClient>();
+    engine::Ref<UserDataClient> users = world.Add<UserDataClient>();
     std::mutex worldMutex;
     Respond respond = [this](const auto& request, auto& response) { AskStandIns(request, response); };
     httplib::Server server;
@@ -143,7 +143,7 @@ TEST_F(Loopback, EveryClientUnderstandsItsStandIn) {
     Settle();
     EXPECT_EQ(HTTPRequestManager::Instance()->GetPositionInfo().at("value.Level").position, 1);
 
-    const Ref<DailyTournamentManager> tournament = DailyTournamentManager::Instance();
+    const engine::Ref<DailyTournamentManager> tournament = DailyTournamentManager::Instance();
     const DailyTournamentScoreInfo me = tournament->MyScoreInfo().value();
     const int last = static_cast<int>(tournament->FakeUsers().size()) + 1;
     for (const auto& [distance, position] : {std::pair{0, last}, {1'000'000'000, 1}}) {
@@ -168,7 +168,7 @@ TEST_F(Loopback, NoBadAnswerStallsTheGameOrChangesTheSave) {
     Register();
     const PreferenceValues before = SavedGame();
     const auto expectNothingGained = [&](const char* trouble) {
-        const Ref<UserDataClient> newcomer = world.Add<UserDataClient>();
+        const engine::Ref<UserDataClient> newcomer = world.Add<UserDataClient>();
         newcomer->SendAgreement();
         EXPECT_EQ(AskEverything(), 0) << trouble;
         EXPECT_TRUE(SavedGame() == before) << trouble;

@@ -17,7 +17,7 @@ void ShowVideo(const JavaHalf& java) {
 
     java.Report(CALLBACKS, Presented, {true});
     HostOverlay::Instance().Show({.title = "No ads here!",
-                                  .message = "This game has no advertising, so the reward is on the house.",
+                                  .message = "This game has no advertising,\nso the reward is on the house.",
                                   .seconds = VIDEO_SECONDS,
                                   .onTimeUp = [&java] { java.Report(CALLBACKS, Dismissed, {true}); }});
 }
