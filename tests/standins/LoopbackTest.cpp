@@ -85,6 +85,8 @@ protected:
         users->SendAgreement();
         HTTPRequestManager::Instance()->ScoreRequest(500);
         StatsManager::GameStats().SetMatchesCount(1);
+        DailyTournamentManager::Instance()->GetDailyTournamentConfig({}, {});
+        Settle();
         DailyTournamentManager::Instance()->EnterTournament();
         Settle();
     }
@@ -166,6 +168,8 @@ TEST_F(Loopback, TheStandInsWantTheirCredentials) {
 
 TEST_F(Loopback, NoBadAnswerStallsTheGameOrChangesTheSave) {
     Register();
+    world.ExpectError("Request Finished with Error! ");
+    world.ExpectError("Timed Out!");
     const PreferenceValues before = SavedGame();
     const auto expectNothingGained = [&](const char* trouble) {
         const engine::Ref<UserDataClient> newcomer = world.Add<UserDataClient>();
