@@ -2,6 +2,7 @@
 
 #include "core/CustomDebug.h"
 #include "core/utility/ArrayExtention.h"
+#include "platform/ads/AdvertisingManager.h"
 #include "platform/analytics/AnalyticsKeys.h"
 #include "platform/social/NxPromoFetchManager.h"
 #include "platform/social/RateMeManager.h"
@@ -17,7 +18,9 @@ std::string ProposalManager::SocialUrlLink() {
 }
 
 bool ProposalManager::IsOfferwallAvailable() const {
-    return StatsManager::CommonStats().HoursSinceFirstLaunch() >= minHoursForFirstOfferWall;
+    // There is no wall until NxTapjoySettings has an appKey.
+    return AdvertisingManager::IsOfferwallAvailable() &&
+           StatsManager::CommonStats().HoursSinceFirstLaunch() >= minHoursForFirstOfferWall;
 }
 
 bool ProposalManager::IsOfferwallProposalAvailable() const {

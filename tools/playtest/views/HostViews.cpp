@@ -1,8 +1,10 @@
+#include "autoplay/SavedGame.h"
 #include "engine/host/ImmediateGui.h"
 #include "platform/ads/NxIronSourceManager.h"
 #include "platform/bridge/NxActivity.h"
 #include "playtest/Stage.h"
 #include "playtest/views/Views.h"
+#include "ui/popups/GUIPopupManager.h"
 
 using namespace engine;
 
@@ -25,6 +27,14 @@ View Dialog(std::string name, std::vector<std::string> answers, Action<> then = 
     return {std::move(name), setUp};
 }
 
+void ShowSubscribe(Stage& stage) {
+    autoplay::SavedGame().Store();
+    stage.Launch();
+    stage.RunFor(3);
+    GUIPopupManager::Instance()->ShowPopup(GUIPopupType::Subscribe, {}, true);
+    stage.RunFor(1.5f);
+}
+
 } // namespace
 
 std::vector<View> HostViews() {
@@ -34,6 +44,7 @@ std::vector<View> HostViews() {
         Dialog("ConsentDialog", {"ACCEPT"}),
         Dialog("VideoCard", {"ACCEPT", "Deny"}, &NxIronSourceManager::ShowVideo),
         Dialog("Toast", {"ACCEPT", "Deny"}, [] { NxActivity::ShowToast("No web browser could be started."); }),
+        {"Subscribe", &ShowSubscribe},
     };
 }
 
