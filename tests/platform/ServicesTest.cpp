@@ -2,12 +2,14 @@
 #include "engine/storage/PreferenceTable.h"
 #include "engine/storage/Preferences.h"
 #include "platform/ads/AdvertisingManager.h"
+#include "platform/ads/NxTapjoyManager.h"
 #include "platform/notifications/NotificationManager.h"
 #include "platform/social/NxPromoFetchManager.h"
 #include "platform/social/RateMeManager.h"
 #include "platform/social/SubscribeManager.h"
 #include "progression/rewards/BonusManager.h"
 #include "progression/stats/StatsManager.h"
+#include "screens/home/family/GUIPenguinDad.h"
 #include "standins/java/JavaClasses.h"
 #include "support/game/Bridge.h"
 #include "support/game/TestGame.h"
@@ -68,24 +70,25 @@ TEST(Advertising, ARefusedVideoIsExplainedAndLeavesTheManagerIdle) {
 }
 
 TEST(Advertising, OfferWallCurrencyBecomesCoinsOnlyOnce) {
-    TestGame game({}, {}, [](TestWorld& world) {
-        world.Define("settings/NxTapjoySettings",
-                     "{class: NxTapjoySettings, appKey: key, offerwallPlacementTag: Wall}");
-    });
+    TestWorld world;
+    world.Define("settings/NxTapjoySettings", "{class: NxTapjoySettings, appKey: key, offerwallPlacementTag: Wall}");
+    AddManagers({"Scheduler", "PoolManager", "SoundManager", "Services", "StatsManager"});
+    NxTapjoyManager::SetUserConsent(true);
+    NxTapjoyManager::Initialize();
     const engine::Ref<AdvertisingManager> advertising = AdvertisingManager::Instance();
     int ready = 0;
     AdvertisingManager::OnOfferwallRewardReady.Add([&](int total) { ready = total; });
     advertising->ShowOfferwall();
-    game.Tick(2);
+    world.Tick(2);
     EXPECT_TRUE(advertising->IsOfferwallShowing());
     ServiceData().Set(standins::OFFER_WALL_BALANCE, 150);
-    TapControl(game, "OK");
+    TapControl(world, "OK");
     EXPECT_EQ(ready, 150);
     EXPECT_FALSE(advertising->IsOfferwallShowing());
 
     advertising->SpendOfferwallCurrency(150);
     advertising->SpendOfferwallCurrency(150);
-    game.Tick(2);
+    world.Tick(2);
     EXPECT_EQ(StatsManager::CommonStats().Coins(), 150);
 }
 
@@ -147,7 +150,7 @@ TEST(Reminders, BeginOnceAllowedAndKeepLocalTime) {
     reminders->UpdateNotification(LocalNotificationType::Daily);
     EXPECT_THAT(TakeJavaCalls("ScheduleLocal"), IsEmpty());
 
-    reminders->TryAllowNotification();
+    GUIPenguinDad::OnEggDrop.Raise();
     reminders->TryAllowNotification();
     game.RunFor(0.6f);
     const std::vector<std::string> calls = TakeJavaCalls("ScheduleLocal");

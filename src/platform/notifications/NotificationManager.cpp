@@ -12,6 +12,7 @@
 #include "progression/rewards/BonusManager.h"
 #include "progression/rewards/EggManager.h"
 #include "progression/rewards/GiftManager.h"
+#include "screens/home/family/GUIPenguinDad.h"
 
 using namespace engine;
 using enum LocalNotificationType;
@@ -121,6 +122,7 @@ DateTime NotificationManager::VerifyDate(DateTime nextNotificationTime) {
 
 void NotificationManager::OnEnable() {
     Listen(GameManager::OnGameSuspend, &NotificationManager::GameManager_OnGameSuspend);
+    Listen(GUIPenguinDad::OnEggDrop, &NotificationManager::GUIPenguinDad_OnEggDrop);
 }
 
 void NotificationManager::RegisterNotification(LocalNotificationType type, DateTime fireDate, int repeatTime,
