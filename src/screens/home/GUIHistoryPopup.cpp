@@ -4,6 +4,7 @@
 #include "core/audio/SoundManager.h"
 #include "core/scheduling/Scheduler.h"
 #include "core/tweens/TweenColor.h"
+#include "engine/input/Input.h"
 #include "engine/scene/SceneObject.h"
 #include "progression/stats/StatsManager.h"
 #include "progression/story/HistoryAnimation.h"
@@ -33,6 +34,12 @@ void GUIHistoryPopup::Validate(ContentCheck& check) const {
 void GUIHistoryPopup::OnEnable() {
     GUIPopup::OnEnable();
     Listen(HistoryAnimation::OnStateChanged, [this](Ref<HistoryAnimation>) { TryPlayNext(); });
+}
+
+// On the first launch nothing hands out the back key until the story has ended, so the popup reads it itself.
+void GUIHistoryPopup::Update() {
+    if (HistoryManager::Instance()->IsStoryShowing() && Input::WasKeyPressed(Key::Escape))
+        Hide();
 }
 
 void GUIHistoryPopup::Show(Callback onFinished, bool immediately, float delay, bool callInvokes) {

@@ -24,6 +24,7 @@ public:
 
 protected:
     void OnEnable() override;
+    void Update() override;
 
 private:
     void RunHistory();

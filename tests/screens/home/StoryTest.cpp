@@ -30,7 +30,7 @@ TEST(Story, PlaysToItsEndOnTheFirstLaunchAndThenStartsTheGame) {
     TestGame game;
     BeginFirstStory(game);
     EXPECT_FALSE(StoryPopup()->GetComponentInChildren<spxUIItem>());
-    game.RunFor(15);
+    game.RunFor(17);
     EXPECT_FALSE(StatsManager::GameStats().IsStoryShowed());
 
     ASSERT_TRUE(game.RunUntil([] { return !StoryPopup(); }, 4));
