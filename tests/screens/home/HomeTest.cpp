@@ -1,4 +1,6 @@
 #include "autoplay/SavedFamily.h"
+#include "core/effects/ParticleSystemHandler.h"
+#include "core/effects/ParticleSystemManager.h"
 #include "engine/host/Screen.h"
 #include "engine/skeleton/Skeleton.h"
 #include "progression/stats/StatsManager.h"
@@ -25,6 +27,7 @@ class Home : public testing::Test {
 protected:
     void GoHome(const autoplay::SavedFamily& family) {
         game.player.WaitForMenu();
+        game.RunFor(2); // for the splash to fade
         family.Store();
         Revisit();
     }
@@ -121,8 +124,10 @@ TEST_F(Home, PaysACoinForEachTapOnAPenguinAndNoneForTheScenery) {
         EXPECT_EQ(StatsManager::CommonStats().Coins() - before, c.coins) << c.member;
         EXPECT_TRUE(ClipOf(c.member) == "Tap" || ClipOf(c.member) == "Giggle") << c.member;
     }
-    game.RunFor(2);
+    game.RunFor(3);
     EXPECT_TRUE(Part("Family/Mother/Coin")->GetTransform()->Children().empty());
+    for (const auto& effect : ParticleSystemManager::Instance()->GetComponentsInChildren<ParticleSystemHandler>())
+        EXPECT_NE(effect->Name(), "FX_Coin_puff");
 }
 
 TEST_F(Home, TheFatherBringsTheEggAndThenTheBasketOnce) {

@@ -34,6 +34,16 @@ View AtHome(std::string name, autoplay::SavedFamily family, float seconds, int t
             }};
 }
 
+void TapTheFamily(Stage& stage) {
+    AtHome("", {.hatched = 5, .isFinishSeen = true}, 2).setUp(stage);
+    const Ref<Transform> family =
+        GUIScreenManager::Instance()->ScreenByType(GUIScreenType::Home)->GetTransform()->Find("Family");
+    for (const char* member : {"Leaves/Heart", "Mother/Heart", "Flamingo/Heart", "Cap/Heart", "Lian/Heart"}) {
+        stage.Tap(*family->Find(member)->Owner());
+        stage.RunFor(0.12f);
+    }
+}
+
 void ReplayStory(Stage& stage) {
     LaunchToMenu(stage);
     GUIPopupManager::Instance()->ShowPopup(GUIPopupType::HistoryPopup);
@@ -57,6 +67,7 @@ std::vector<View> HomeViews() {
             AtHome("HomeWholeFamily", {.hatched = 5, .isFinishSeen = true}, 2),
             AtHome("HomeFirstEgg", {.pending = 1, .isEggNew = true}, 1),
             AtHome("HomePicnic", {.hatched = 5, .isHungry = true, .isFinishSeen = true}, 1.5f),
+            {"HomeTapped", TapTheFamily},
             AtHome("EggPopup", due, 3.2f),
             AtHome("EggPopupCracked", due, 3, 3),
             AtHome("EggPopupHatched", due, 3, 4),

@@ -19,6 +19,19 @@
 
 using namespace engine;
 
+namespace {
+
+// It plays by itself, and goes back to its pool when it has died.
+Ref<ParticleSystemHandler> CreateOneShot(std::string_view name, Vector3 position, Ref<Transform> parent) {
+    const Ref<ParticleSystemHandler> effect =
+        ParticleSystemManager::Instance()->CreateSystem(name, false, position, {}, parent, TransformMode::World);
+    if (effect)
+        effect->Owner()->GetOrAddComponent<PoolableParticle>()->Arm();
+    return effect;
+}
+
+} // namespace
+
 void GUIHomeScreenObject::Describe(Fields<GUIHomeScreenObject>& fields) {
     fields.Add("penguinButton", &GUIHomeScreenObject::penguinButton).Required();
     fields.Add("objectAnimation", &GUIHomeScreenObject::objectAnimation).Required();
@@ -78,7 +91,7 @@ void GUIHomeScreenObject::Deinitialize() {
     for (const Ref<PenguinCoinControl>& coin : std::exchange(penguinCoins, {}))
         ObjectPoolHelper::ReturnToPool(coin->Owner());
     soundsByAnimationsGUIDs.StopAll();
-    // A puff that has ended is back in its pool already, or somebody else's.
+    // A puff that has ended is back in its pool already.
     if (const Ref<ParticleSystemHandler> puff = std::exchange(coinPuffHandler, {}); puff && puff->IsAlive()) {
         puff->Stop();
         ParticleSystemPoolHelper::ReturnToPool(puff);
@@ -110,8 +123,7 @@ void GUIHomeScreenObject::PayCoin() {
 void GUIHomeScreenObject::Coin_OnFinished(Ref<PenguinCoinControl> coin) {
     std::erase(penguinCoins, coin);
     if (IsActiveAndEnabled())
-        coinPuffHandler = ParticleSystemManager::Instance()->CreateSystem(
-            "FX_Coin_puff", false, coin->VFXAnchor()->Position(), {}, {}, TransformMode::World);
+        coinPuffHandler = CreateOneShot("FX_Coin_puff", coin->VFXAnchor()->Position(), {});
 }
 
 void GUIHomeScreenObject::PlayRandomAnimation(const Animations& animationWeights) {
@@ -140,8 +152,8 @@ void GUIHomeScreenObject::ObjectAnimation_State_Event(const TrackEntry&, const C
     for (const EffectByEvent& info : effectsByEvent) {
         if (info.eventName != event.name)
             continue;
-        const Ref<ParticleSystemHandler> effect = ParticleSystemManager::Instance()->CreateSystem(
-            info.effectName, false, info.parent->Position(), {}, GetTransform(), TransformMode::World);
+        const Ref<ParticleSystemHandler> effect =
+            CreateOneShot(info.effectName, info.parent->Position(), GetTransform());
         if (effect && info.isNeedScale)
             effect->GetTransform()->SetLocalScale(effect->GetTransform()->LocalScale() * info.scale);
     }
