@@ -11,7 +11,6 @@
 #include "platform/analytics/NxFacebookManager.h"
 #include "platform/analytics/NxFirebaseManager.h"
 #include "progression/stats/StatsManager.h"
-#include "standins/StandIns.h"
 #include "ui/popups/GUIPopup.h"
 #include "ui/popups/GUIPopupManager.h"
 
@@ -27,6 +26,7 @@ ProgressionWorld::ProgressionWorld(const Overrides& overrides, WorldSettings set
         Define("blank/" + type, "GUIPopup: {popupType: " + type + "}");
         popups += "blank/" + type + ", ";
     }
+    Define("settings/NxTapjoySettings", "{class: NxTapjoySettings, appKey: key}"); // so that there is an offer wall
     this->overrides.emplace("GUIPopupManager", "GUIPopupManager: {popupsTemplates: [" + popups + "]}");
     this->overrides.emplace("GUIScreenManager", "GUIScreenManager: {}");
     this->overrides.emplace("GameManager", "GameManager: {enabled: false}");
@@ -39,7 +39,6 @@ ProgressionWorld::ProgressionWorld(const Overrides& overrides, WorldSettings set
 }
 
 void ProgressionWorld::Launch(TimeSpan absence) {
-    standins::Install();
     NxIronSourceManager::SetUserConsent(true);
     NxTapdaqManager::SetUserConsent(true);
     NxTapjoyManager::SetUserConsent(true);
