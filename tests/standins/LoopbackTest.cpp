@@ -147,8 +147,7 @@ TEST_F(Loopback, EveryClientUnderstandsItsStandIn) {
 
     const engine::Ref<DailyTournamentManager> tournament = DailyTournamentManager::Instance();
     const DailyTournamentScoreInfo me = tournament->MyScoreInfo().value();
-    const int last = static_cast<int>(tournament->FakeUsers().size()) + 1;
-    for (const auto& [distance, position] : {std::pair{0, last}, {1'000'000'000, 1}}) {
+    for (const auto& [distance, position] : {std::pair{0, 100}, {1'000'000'000, 1}}) {
         tournament->SaveDailyTournamentScore(distance, {}, {});
         Settle();
         tournament->GetPositionInLeaderboard(me.userId, me.roomName, {}, {});

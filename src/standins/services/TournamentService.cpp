@@ -3,12 +3,15 @@
 #include "engine/base/Guid.h"
 #include "progression/tournament/DailyTournamentManager.h"
 
+#include <algorithm>
+
 using namespace engine;
 
 namespace standins {
 namespace {
 
 constexpr auto ENTRY_KEY = "tournament/entry";
+constexpr int BOARD_SIZE = 100;
 
 using Entry = DailyTournamentScoreInfo;
 
@@ -20,10 +23,11 @@ DailyTournamentConfig Config() {
         .startTime = "2020-01-01T00:00:00.000Z",
         .durationHours = 23.75f,
         .pauseHours = 0.25f,
-        .boardSize = 50,
+        .boardSize = BOARD_SIZE,
         .playerEntryLevel = 1,
         .competitionId = "daily",
-        .rewards = {{"1", 1, 1}, {"2", 2, 2}, {"3", 3, 3}, {"4", 4, 10}, {"5", 11, 25}, {"6", 26, 40}, {"7", 41, 1000}},
+        .rewards =
+            {{"1", 1, 1}, {"2", 2, 2}, {"3", 3, 3}, {"4", 4, 10}, {"5", 11, 25}, {"6", 26, 40}, {"7", 41, BOARD_SIZE}},
         .serverTime = ServerTime()};
 }
 
@@ -69,7 +73,7 @@ HttpResponse Position(const Request& request) {
     if (const Ref<DailyTournamentManager> tournament = DailyTournamentManager::InstanceIfExist())
         for (const Entry& rival : tournament->FakeUsers())
             position += rival.distance > distance ? 1 : 0;
-    return Json(DailyTournamentPosition{position, ServerTime()});
+    return Json(DailyTournamentPosition{std::min(position, BOARD_SIZE), ServerTime()});
 }
 
 } // namespace
