@@ -212,7 +212,7 @@ void LevelManager::StartPlayerPlaying(bool needChangeScreen) {
     if (needChangeScreen) {
         const auto showDistanceBar = [](Ref<GUIControl> screen) {
             if (const Ref<GUIGameScreen> gameScreen = screen.As<GUIGameScreen>())
-                gameScreen->ShowDistanceBar(true, false);
+                gameScreen->ShowDistanceBar(true);
         };
         ChangeScreen(GUIScreenType::Game, false, showDistanceBar);
     }

@@ -4,6 +4,7 @@ void RegisterGameClasses() {
     RegisterFlightClasses();
     RegisterCoreClasses();
     RegisterHomeClasses();
+    RegisterIngameClasses();
     RegisterLandscapeClasses();
     RegisterLevelClasses();
     RegisterProgressionClasses();

@@ -7,6 +7,7 @@ void RegisterGameClasses();
 void RegisterFlightClasses();
 void RegisterCoreClasses();
 void RegisterHomeClasses();
+void RegisterIngameClasses();
 void RegisterLandscapeClasses();
 void RegisterLevelClasses();
 void RegisterProgressionClasses();

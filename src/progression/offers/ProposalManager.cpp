@@ -100,8 +100,10 @@ void ProposalManager::GameManager_OnGameSuspend(bool isEnteredBackground, TimeSp
         RefreshProposalPopups();
         return;
     }
-    if (IsOfflinePopupDue(currentTimeInterval))
+    if (IsOfflinePopupDue(currentTimeInterval)) {
+        offlineAbsence = currentTimeInterval;
         QueueOnce(GUIPopupType::MoneyOffline, OFFLINE_POPUP_WEIGHT);
+    }
     if (IsDailyBonusPopupDue())
         QueueOnce(GUIPopupType::BonusReward, BONUS_POPUP_WEIGHT);
 }

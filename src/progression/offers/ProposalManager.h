@@ -53,6 +53,8 @@ public:
     // Whether coming back after so long brings the offline earnings or the daily bonus.
     bool IsPopupWillBeShowed(engine::TimeSpan currentTimeInterval) const;
     bool IsOfflineEarningPopupAvailable() const;
+    // The absence that the offline earnings were last offered for.
+    engine::TimeSpan OfflineAbsence() const { return offlineAbsence; }
     float MinDelayForOfflinePopup() const { return minDelayForOfflinePopup; }
     float MaxDelayForOfflinePopup() const { return maxDelayForOfflinePopup; }
     float MinRewardForOffline() const { return minRewardForOffline; }
@@ -131,5 +133,6 @@ private:
     StoredList<GUIPopupType> offeredPopups{"today_offered_popups", Saved::AtOnce};
     Stored<int> allowedRevives{"today_allowed_revive"};
     GUITimer freeChestTimer{-1};
+    engine::TimeSpan offlineAbsence;
     int additionalShotsInSession = 0;
 };
