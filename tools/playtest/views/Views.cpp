@@ -4,7 +4,8 @@ namespace playtest {
 namespace {
 
 constexpr std::vector<View> (*FOLDERS[])() = {
-    &EngineViews, &HostViews, &FlightViews, &ObstacleViews, &HomeViews, &LevelViews, MenuViews, &InterfaceViews,
+    &EngineViews, &HostViews,  &FlightViews, &ObstacleViews,  &HomeViews,
+    &IngameViews, &LevelViews, MenuViews,    &InterfaceViews,
 };
 
 } // namespace

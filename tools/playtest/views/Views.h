@@ -22,6 +22,7 @@ std::vector<View> HostViews();
 std::vector<View> FlightViews();
 std::vector<View> ObstacleViews();
 std::vector<View> HomeViews();
+std::vector<View> IngameViews();
 std::vector<View> LevelViews();
 std::vector<View> MenuViews();
 std::vector<View> InterfaceViews();
