@@ -112,7 +112,12 @@ Vector2 ObstacleGeneral::ReboundOnwards(const CollisionWithObstacleInfo& collisi
 }
 
 Vector2 ObstacleGeneral::ReboundBack(const CollisionWithObstacleInfo& collisionInfo) const {
-    return Rebound(collisionInfo, {-collisionInfo.Velocity.x, collisionInfo.Velocity.y});
+    Vector2 back{-collisionInfo.Velocity.x, collisionInfo.Velocity.y};
+    // One who rolls inside the part is led out of it: turned round at every touch, he would never come to rest.
+    const Ref<Collider2D> part = collisionInfo.Collision.colliderInfo.collider;
+    if (part && collisionInfo.PlayerState != FlyingCharacterState::Flying)
+        back.x = std::abs(back.x) * Sign(collisionInfo.Collision.point.x - part->WorldBounds().center.x);
+    return Rebound(collisionInfo, back);
 }
 
 FlyingCharacterState ObstacleGeneral::FlyingOrRolling(const CollisionWithObstacleInfo& collisionInfo) {

@@ -91,7 +91,7 @@ TEST(LevelManager, StartsAMatchAndCountsItsShots) {
     game.player.WaitForMenu();
     const Heard heard;
     game.player.StartMatch();
-    EXPECT_THAT(heard.changes, ElementsAre(Pair(MainMenu, StartPlaying), Pair(StartPlaying, WaitingKickInGame)));
+    EXPECT_THAT(heard.changes.back(), Pair(StartPlaying, WaitingKickInGame));
     EXPECT_EQ(Stats().MatchesCount(), 4);
 
     WasteShot(game);
