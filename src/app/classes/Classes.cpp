@@ -9,6 +9,7 @@ void RegisterGameClasses() {
     RegisterLevelClasses();
     RegisterProgressionClasses();
     RegisterPlatformClasses();
+    RegisterPopupsClasses();
     RegisterObstaclesClasses();
     RegisterInterfaceClasses();
     RegisterMenuClasses();

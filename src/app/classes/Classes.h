@@ -12,6 +12,7 @@ void RegisterLandscapeClasses();
 void RegisterLevelClasses();
 void RegisterProgressionClasses();
 void RegisterPlatformClasses();
+void RegisterPopupsClasses();
 void RegisterObstaclesClasses();
 void RegisterInterfaceClasses();
 void RegisterMenuClasses();

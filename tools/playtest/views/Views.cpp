@@ -4,8 +4,8 @@ namespace playtest {
 namespace {
 
 constexpr std::vector<View> (*FOLDERS[])() = {
-    &EngineViews, &HostViews,  &FlightViews, &ObstacleViews,  &HomeViews,
-    &IngameViews, &LevelViews, MenuViews,    &InterfaceViews,
+    &EngineViews, &HostViews,   &PopupViews, &FlightViews, &ObstacleViews,
+    &HomeViews,   &IngameViews, &LevelViews, MenuViews,    &InterfaceViews,
 };
 
 } // namespace

@@ -19,6 +19,7 @@ std::vector<View> AllViews();
 // One for each folder of the game, in <Folder>Views.cpp.
 std::vector<View> EngineViews();
 std::vector<View> HostViews();
+std::vector<View> PopupViews();
 std::vector<View> FlightViews();
 std::vector<View> ObstacleViews();
 std::vector<View> HomeViews();

@@ -1,0 +1,147 @@
+#include "screens/popups/GUISettingsPopup.h"
+
+#include "core/audio/AudioKeys.h"
+#include "core/audio/SoundManager.h"
+#include "core/preferences/CustomPlayerPrefs.h"
+#include "core/text/LocalisationManager.h"
+#include "core/text/LocalizationKeys.h"
+#include "core/vibration/VibrationManager.h"
+#include "engine/host/ImmediateGui.h"
+#include "engine/host/Screen.h"
+#include "engine/scene/SceneObject.h"
+#include "platform/analytics/AnalyticsKeys.h"
+#include "platform/privacy/NxPrivacyManager.h"
+#include "progression/stats/AnalyticsStatistics.h"
+#include "screens/popups/PopupHelpers.h"
+#include "ui/GUIManager.h"
+#include "ui/input/spxUIItem.h"
+#include "ui/layout/GUILayouter.h"
+#include "ui/popups/GUIPopupManager.h"
+#include "ui/sprites/spxBaseSprite.h"
+#include "ui/text/spxTextMesh.h"
+
+#include <limits>
+
+using namespace engine;
+
+void GUISettingsPopup::Describe(Fields<GUISettingsPopup>& fields) {
+    fields.Base<GUIPopup>();
+    fields.Add("musicButtons", &GUISettingsPopup::musicButtons);
+    fields.Add("soundsButtons", &GUISettingsPopup::soundsButtons);
+    fields.Add("vibrationButtons", &GUISettingsPopup::vibrationButtons);
+    fields.Add("historyButtons", &GUISettingsPopup::historyButtons);
+    fields.Add("gdprButtons", &GUISettingsPopup::gdprButtons);
+    fields.Add("gdprCloseButton", &GUISettingsPopup::gdprCloseButton);
+    fields.Add("musicLabels", &GUISettingsPopup::musicLabels);
+    fields.Add("soundsLabels", &GUISettingsPopup::soundsLabels);
+    fields.Add("vibrationLabels", &GUISettingsPopup::vibrationLabels);
+    fields.Add("musicSprites", &GUISettingsPopup::musicSprites);
+    fields.Add("soundsSprites", &GUISettingsPopup::soundsSprites);
+    fields.Add("vibrationSprites", &GUISettingsPopup::vibrationSprites);
+    fields.Add("enabledSpriteName", &GUISettingsPopup::enabledSpriteName).Required();
+    fields.Add("disabledSpriteName", &GUISettingsPopup::disabledSpriteName).Required();
+    fields.Add("gdprLayouter", &GUISettingsPopup::gdprLayouter).Required();
+    fields.Add("nonGDPRLayouter", &GUISettingsPopup::nonGDPRLayouter).Required();
+}
+
+void GUISettingsPopup::OnEnable() {
+    GUIPopup::OnEnable();
+    const auto listen = [this](const Buttons& buttons, void (GUISettingsPopup::*handler)()) {
+        for (const Ref<spxUIItem>& button : buttons)
+            Listen(button->OnClick, handler);
+    };
+    listen(gdprButtons, &GUISettingsPopup::GdprButton_OnClick);
+    listen(musicButtons, &GUISettingsPopup::MusicButton_OnClick);
+    listen(soundsButtons, &GUISettingsPopup::SoundsButton_OnClick);
+    listen(vibrationButtons, &GUISettingsPopup::VibrationButton_OnClick);
+    listen(historyButtons, &GUISettingsPopup::HistoryButton_OnClick);
+    if (gdprCloseButton)
+        Listen(gdprCloseButton->OnClick, [this] { CloseButton_OnClick(); });
+}
+
+void GUISettingsPopup::Show(Callback onFinished, bool immediately, float delay, bool callInvokes) {
+    GUIPopup::Show(std::move(onFinished), immediately, delay, callInvokes);
+    RenewLabels();
+    isMusicEnabledOnShow = SoundManager::Instance()->IsMusicEnabled();
+    isSoundEnabledOnShow = SoundManager::Instance()->IsSoundsEnabled();
+    isVibrationEnabledOnShow = VibrationManager::Instance()->IsVibrationAvailable();
+
+    const bool hasPrivacyButton = NxPrivacyManager::Instance()->IsPrivacyButtonAvailable();
+    gdprLayouter->Owner()->SetActive(hasPrivacyButton);
+    nonGDPRLayouter->Owner()->SetActive(!hasPrivacyButton);
+}
+
+void GUISettingsPopup::Hide(Callback onFinished, bool immediately, float delay, bool callInvokes) {
+    if (isMusicEnabledOnShow && !SoundManager::Instance()->IsMusicEnabled())
+        AnalyticsStatistics::SendGameEvent(AnalyticsKeys::MUSIC_OFF);
+    if (isSoundEnabledOnShow && !SoundManager::Instance()->IsSoundsEnabled())
+        AnalyticsStatistics::SendGameEvent(AnalyticsKeys::SOUNDS_OFF);
+    if (isVibrationEnabledOnShow && !VibrationManager::Instance()->IsVibrationAvailable())
+        AnalyticsStatistics::SendGameEvent(AnalyticsKeys::VIBRATION_OFF);
+    GUIPopup::Hide(std::move(onFinished), immediately, delay, callInvokes);
+}
+
+void GUISettingsPopup::DrawDebugPanel() {
+    constexpr float SIZE = 100;
+    const Vector2 centre = Screen::Size() / 2.0f;
+    if (ImmediateGui::Button({centre.x - SIZE / 2, centre.y - SIZE / 2, SIZE, SIZE}, "Reset Prefs"))
+        CustomPlayerPrefs::DeleteAll();
+}
+
+void GUISettingsPopup::RenewLabels() {
+    const Ref<SoundManager> sounds = SoundManager::Instance();
+    ShowSwitch(musicLabels, musicSprites, LocalizationKeys::BUTTON_MUSIC, sounds->IsMusicEnabled());
+    ShowSwitch(soundsLabels, soundsSprites, LocalizationKeys::BUTTON_SOUNDS, sounds->IsSoundsEnabled());
+    ShowSwitch(vibrationLabels, vibrationSprites, LocalizationKeys::BUTTON_VIBRATION,
+               VibrationManager::Instance()->IsVibrationAvailable());
+}
+
+void GUISettingsPopup::ShowSwitch(const Labels& labels, const Sprites& sprites, const char* nameKey, bool isOn) const {
+    const char* stateKey = isOn ? LocalizationKeys::BUTTON_POSTFIX_ON : LocalizationKeys::BUTTON_POSTFIX_OFF;
+    for (const Ref<spxTextMesh>& label : labels)
+        label->SetText(LocalisationManager::LocalizedStringOrSource(nameKey) + " " +
+                       LocalisationManager::LocalizedStringOrSource(stateKey));
+    for (const Ref<spxBaseSprite>& sprite : sprites)
+        sprite->SetSprite(isOn ? enabledSpriteName : disabledSpriteName);
+}
+
+void GUISettingsPopup::MusicButton_OnClick() {
+    const Ref<SoundManager> sounds = SoundManager::Instance();
+    sounds->SetIsMusicEnabled(!sounds->IsMusicEnabled());
+    if (sounds->IsMusicEnabled())
+        sounds->PlayMusic(AudioKeys::MAIN_MENU_THEME);
+    RenewLabels();
+}
+
+void GUISettingsPopup::SoundsButton_OnClick() {
+    const Ref<SoundManager> sounds = SoundManager::Instance();
+    sounds->SetIsSoundsEnabled(!sounds->IsSoundsEnabled());
+    if (sounds->IsSoundsEnabled() && sounds->IsMusicEnabled())
+        sounds->PlayMusic(AudioKeys::MAIN_MENU_THEME);
+    RenewLabels();
+}
+
+void GUISettingsPopup::VibrationButton_OnClick() {
+    const Ref<VibrationManager> vibration = VibrationManager::Instance();
+    vibration->SetIsVibrationAvailable(!vibration->IsVibrationAvailable());
+    RenewLabels();
+}
+
+void GUISettingsPopup::HistoryButton_OnClick() {
+    GUIPopupManager::Instance()->ShowPopup(GUIPopupType::HistoryPopup, {}, true, false,
+                                           std::numeric_limits<int>::max());
+}
+
+void GUISettingsPopup::GdprButton_OnClick() {
+    if (!PopupHelpers::RequireNetwork())
+        return;
+    const auto onAnswer = [this](bool isSuccess, const std::string& url) {
+        GUIManager::InputEnable(this);
+        if (isSuccess)
+            NxPrivacyManager::Instance()->ShowTerms(url);
+        else
+            PopupHelpers::ShowError();
+    };
+    GUIManager::InputDisable(this);
+    NxPrivacyManager::Instance()->GetTermsAndPolicyURI({this, onAnswer});
+}
