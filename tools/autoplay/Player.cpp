@@ -113,11 +113,8 @@ void Player::StartMatch() {
 
 void Player::WaitForAim() {
     WaitUntil("the bear to take aim", [] {
-        if (!IsIn(LevelState::WaitingKickInGame))
-            return false;
-        const BeatingCharacter& bear = *LevelManager::Instance()->CurrentBeatingCharacter();
-        return bear.CurrentState() == BeatingCharacter::BeatingCharacterState::ProcessingHit &&
-               bear.IsAllowedToPlay() && TakesTouches();
+        return IsIn(LevelState::WaitingKickInGame) && TakesTouches() &&
+               LevelManager::Instance()->CurrentBeatingCharacter()->IsAllowedToPlay();
     });
 }
 
