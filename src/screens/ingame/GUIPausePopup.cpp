@@ -1,15 +1,10 @@
 #include "screens/ingame/GUIPausePopup.h"
 
 #include "core/audio/AudioKeys.h"
-#include "core/audio/SoundManager.h"
 #include "core/shell/GameManager.h"
-#include "core/text/LocalisationManager.h"
 #include "core/text/LocalizationKeys.h"
-#include "core/vibration/VibrationManager.h"
 #include "engine/scene/SceneObject.h"
 #include "level/LevelManager.h"
-#include "platform/analytics/AnalyticsKeys.h"
-#include "progression/stats/AnalyticsStatistics.h"
 #include "progression/tutorial/TutorialManager.h"
 #include "ui/input/spxUIItem.h"
 #include "ui/screens/GUIScreenManager.h"
@@ -62,21 +57,14 @@ void GUIPausePopup::OnEnable() {
 
 void GUIPausePopup::Show(Callback onFinished, bool immediately, float delay, bool callInvokes) {
     GUIPopup::Show(onFinished, immediately, delay, callInvokes);
-    isMusicEnabledOnShow = SoundManager::Instance()->IsMusicEnabled();
-    isSoundEnabledOnShow = SoundManager::Instance()->IsSoundsEnabled();
-    isVibrationEnabledOnShow = VibrationManager::Instance()->IsVibrationAvailable();
+    switchesOnShow = PlayerSwitches::Current();
     isMenuButtonDisabled = !TutorialManager::Instance()->IsHitTutorialFinished();
     GameManager::Instance()->PauseGame(true, this);
     RenewLabels();
 }
 
 void GUIPausePopup::Hide(Callback onFinished, bool immediately, float delay, bool callInvokes) {
-    if (isMusicEnabledOnShow && !SoundManager::Instance()->IsMusicEnabled())
-        AnalyticsStatistics::SendGameEvent(AnalyticsKeys::MUSIC_OFF);
-    if (isSoundEnabledOnShow && !SoundManager::Instance()->IsSoundsEnabled())
-        AnalyticsStatistics::SendGameEvent(AnalyticsKeys::SOUNDS_OFF);
-    if (isVibrationEnabledOnShow && !VibrationManager::Instance()->IsVibrationAvailable())
-        AnalyticsStatistics::SendGameEvent(AnalyticsKeys::VIBRATION_OFF);
+    switchesOnShow.ReportTurnedOff();
     GUIPopup::Hide(onFinished, immediately, delay, callInvokes);
 }
 
@@ -91,36 +79,29 @@ void GUIPausePopup::MenuButton_OnClick() {
 }
 
 void GUIPausePopup::MusicButton_OnClick() {
-    const Ref<SoundManager> sounds = SoundManager::Instance();
-    sounds->SetIsMusicEnabled(!sounds->IsMusicEnabled());
-    if (sounds->IsMusicEnabled())
-        sounds->PlayMusic(AudioKeys::MAIN_THEME);
+    PlayerSwitches::FlipMusic(AudioKeys::MAIN_THEME);
     RenewLabels();
 }
 
 void GUIPausePopup::SoundsButton_OnClick() {
-    const Ref<SoundManager> sounds = SoundManager::Instance();
-    sounds->SetIsSoundsEnabled(!sounds->IsSoundsEnabled());
-    if (sounds->IsSoundsEnabled() && sounds->IsMusicEnabled())
-        sounds->PlayMusic(AudioKeys::MAIN_THEME);
+    PlayerSwitches::FlipSounds(AudioKeys::MAIN_THEME);
     RenewLabels();
 }
 
 void GUIPausePopup::VibrationButton_OnClick() {
-    const Ref<VibrationManager> vibration = VibrationManager::Instance();
-    vibration->SetIsVibrationAvailable(!vibration->IsVibrationAvailable());
+    PlayerSwitches::FlipVibration();
     RenewLabels();
 }
 
 void GUIPausePopup::RenewLabels() {
     using namespace LocalizationKeys;
     const auto renew = [this](Ref<spxTextMesh> label, Ref<spxSlicedSprite> sprite, const char* nameKey, bool isOn) {
-        label->SetText(LocalisationManager::LocalizedStringOrSource(nameKey) + " " +
-                       LocalisationManager::LocalizedStringOrSource(isOn ? BUTTON_POSTFIX_ON : BUTTON_POSTFIX_OFF));
+        label->SetText(PlayerSwitches::Caption(nameKey, isOn));
         sprite->SetSprite(isOn ? enabledSpriteName : disabledSpriteName);
     };
-    renew(musicLabel, musicSprite, BUTTON_MUSIC, SoundManager::Instance()->IsMusicEnabled());
-    renew(soundsLabel, soundsSprite, BUTTON_SOUNDS, SoundManager::Instance()->IsSoundsEnabled());
-    renew(vibrationLabel, vibrationSprite, BUTTON_VIBRATION, VibrationManager::Instance()->IsVibrationAvailable());
+    const PlayerSwitches switches = PlayerSwitches::Current();
+    renew(musicLabel, musicSprite, BUTTON_MUSIC, switches.isMusicEnabled);
+    renew(soundsLabel, soundsSprite, BUTTON_SOUNDS, switches.isSoundEnabled);
+    renew(vibrationLabel, vibrationSprite, BUTTON_VIBRATION, switches.isVibrationEnabled);
     menuButtonSprite->SetSprite(isMenuButtonDisabled ? mainMenuDisabledSpriteName : enabledSpriteName);
 }

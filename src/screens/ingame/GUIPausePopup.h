@@ -1,5 +1,6 @@
 #pragma once
 
+#include "screens/popups/PlayerSwitches.h"
 #include "ui/popups/GUIPopup.h"
 
 #include <string>
@@ -33,8 +34,6 @@ private:
     std::string disabledSpriteName;
     std::string mainMenuDisabledSpriteName;
 
-    bool isMusicEnabledOnShow = false;
-    bool isSoundEnabledOnShow = false;
-    bool isVibrationEnabledOnShow = false;
+    PlayerSwitches switchesOnShow;
     bool isMenuButtonDisabled = false;
 };

@@ -4,6 +4,8 @@
 #include "core/audio/SoundManager.h"
 #include "core/effects/ParticleSystemKeys.h"
 #include "core/effects/ParticleSystemManager.h"
+#include "core/text/LocalisationManager.h"
+#include "core/text/LocalizationKeys.h"
 #include "engine/scene/SceneObject.h"
 #include "progression/missions/MissionBase.h"
 #include "ui/input/spxUIItem.h"
@@ -40,6 +42,10 @@ void GUIDailyMissionSlot::Initialize(Ref<MissionBase> missionInfo) {
     currentMission = missionInfo;
     InitializeTexts();
     InitializeProgress();
+}
+
+std::string GUIDailyMissionSlot::RewardLocalizedText() {
+    return LocalisationManager::LocalizedStringOrSource(LocalizationKeys::DAILY_MISSION_SLOT_REWARD_KEY);
 }
 
 void GUIDailyMissionSlot::InitializeTexts() {

@@ -19,6 +19,7 @@ public:
     void InitializeProgress();
 
     engine::Ref<GUILayouter> RootLayouter() const { return rootLayouter; }
+    static std::string RewardLocalizedText();
 
 protected:
     void OnEnable() override;

@@ -1,17 +1,12 @@
 #include "screens/popups/GUISettingsPopup.h"
 
 #include "core/audio/AudioKeys.h"
-#include "core/audio/SoundManager.h"
 #include "core/preferences/CustomPlayerPrefs.h"
-#include "core/text/LocalisationManager.h"
 #include "core/text/LocalizationKeys.h"
-#include "core/vibration/VibrationManager.h"
 #include "engine/host/ImmediateGui.h"
 #include "engine/host/Screen.h"
 #include "engine/scene/SceneObject.h"
-#include "platform/analytics/AnalyticsKeys.h"
 #include "platform/privacy/NxPrivacyManager.h"
-#include "progression/stats/AnalyticsStatistics.h"
 #include "screens/popups/PopupHelpers.h"
 #include "ui/GUIManager.h"
 #include "ui/input/spxUIItem.h"
@@ -62,9 +57,7 @@ void GUISettingsPopup::OnEnable() {
 void GUISettingsPopup::Show(Callback onFinished, bool immediately, float delay, bool callInvokes) {
     GUIPopup::Show(std::move(onFinished), immediately, delay, callInvokes);
     RenewLabels();
-    isMusicEnabledOnShow = SoundManager::Instance()->IsMusicEnabled();
-    isSoundEnabledOnShow = SoundManager::Instance()->IsSoundsEnabled();
-    isVibrationEnabledOnShow = VibrationManager::Instance()->IsVibrationAvailable();
+    switchesOnShow = PlayerSwitches::Current();
 
     const bool hasPrivacyButton = NxPrivacyManager::Instance()->IsPrivacyButtonAvailable();
     gdprLayouter->Owner()->SetActive(hasPrivacyButton);
@@ -72,12 +65,7 @@ void GUISettingsPopup::Show(Callback onFinished, bool immediately, float delay, 
 }
 
 void GUISettingsPopup::Hide(Callback onFinished, bool immediately, float delay, bool callInvokes) {
-    if (isMusicEnabledOnShow && !SoundManager::Instance()->IsMusicEnabled())
-        AnalyticsStatistics::SendGameEvent(AnalyticsKeys::MUSIC_OFF);
-    if (isSoundEnabledOnShow && !SoundManager::Instance()->IsSoundsEnabled())
-        AnalyticsStatistics::SendGameEvent(AnalyticsKeys::SOUNDS_OFF);
-    if (isVibrationEnabledOnShow && !VibrationManager::Instance()->IsVibrationAvailable())
-        AnalyticsStatistics::SendGameEvent(AnalyticsKeys::VIBRATION_OFF);
+    switchesOnShow.ReportTurnedOff();
     GUIPopup::Hide(std::move(onFinished), immediately, delay, callInvokes);
 }
 
@@ -89,41 +77,31 @@ void GUISettingsPopup::DrawDebugPanel() {
 }
 
 void GUISettingsPopup::RenewLabels() {
-    const Ref<SoundManager> sounds = SoundManager::Instance();
-    ShowSwitch(musicLabels, musicSprites, LocalizationKeys::BUTTON_MUSIC, sounds->IsMusicEnabled());
-    ShowSwitch(soundsLabels, soundsSprites, LocalizationKeys::BUTTON_SOUNDS, sounds->IsSoundsEnabled());
-    ShowSwitch(vibrationLabels, vibrationSprites, LocalizationKeys::BUTTON_VIBRATION,
-               VibrationManager::Instance()->IsVibrationAvailable());
+    const PlayerSwitches switches = PlayerSwitches::Current();
+    ShowSwitch(musicLabels, musicSprites, LocalizationKeys::BUTTON_MUSIC, switches.isMusicEnabled);
+    ShowSwitch(soundsLabels, soundsSprites, LocalizationKeys::BUTTON_SOUNDS, switches.isSoundEnabled);
+    ShowSwitch(vibrationLabels, vibrationSprites, LocalizationKeys::BUTTON_VIBRATION, switches.isVibrationEnabled);
 }
 
 void GUISettingsPopup::ShowSwitch(const Labels& labels, const Sprites& sprites, const char* nameKey, bool isOn) const {
-    const char* stateKey = isOn ? LocalizationKeys::BUTTON_POSTFIX_ON : LocalizationKeys::BUTTON_POSTFIX_OFF;
     for (const Ref<spxTextMesh>& label : labels)
-        label->SetText(LocalisationManager::LocalizedStringOrSource(nameKey) + " " +
-                       LocalisationManager::LocalizedStringOrSource(stateKey));
+        label->SetText(PlayerSwitches::Caption(nameKey, isOn));
     for (const Ref<spxBaseSprite>& sprite : sprites)
         sprite->SetSprite(isOn ? enabledSpriteName : disabledSpriteName);
 }
 
 void GUISettingsPopup::MusicButton_OnClick() {
-    const Ref<SoundManager> sounds = SoundManager::Instance();
-    sounds->SetIsMusicEnabled(!sounds->IsMusicEnabled());
-    if (sounds->IsMusicEnabled())
-        sounds->PlayMusic(AudioKeys::MAIN_MENU_THEME);
+    PlayerSwitches::FlipMusic(AudioKeys::MAIN_MENU_THEME);
     RenewLabels();
 }
 
 void GUISettingsPopup::SoundsButton_OnClick() {
-    const Ref<SoundManager> sounds = SoundManager::Instance();
-    sounds->SetIsSoundsEnabled(!sounds->IsSoundsEnabled());
-    if (sounds->IsSoundsEnabled() && sounds->IsMusicEnabled())
-        sounds->PlayMusic(AudioKeys::MAIN_MENU_THEME);
+    PlayerSwitches::FlipSounds(AudioKeys::MAIN_MENU_THEME);
     RenewLabels();
 }
 
 void GUISettingsPopup::VibrationButton_OnClick() {
-    const Ref<VibrationManager> vibration = VibrationManager::Instance();
-    vibration->SetIsVibrationAvailable(!vibration->IsVibrationAvailable());
+    PlayerSwitches::FlipVibration();
     RenewLabels();
 }
 

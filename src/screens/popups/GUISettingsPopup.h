@@ -1,5 +1,6 @@
 #pragma once
 
+#include "screens/popups/PlayerSwitches.h"
 #include "ui/popups/GUIPopup.h"
 
 class GUILayouter;
@@ -43,7 +44,5 @@ private:
     engine::Ref<GUILayouter> gdprLayouter;    // with the privacy button
     engine::Ref<GUILayouter> nonGDPRLayouter; // without it
 
-    bool isMusicEnabledOnShow = false;
-    bool isSoundEnabledOnShow = false;
-    bool isVibrationEnabledOnShow = false;
+    PlayerSwitches switchesOnShow;
 };

@@ -229,8 +229,7 @@ TEST(SocialPopup, PaysOnceWhenThePlayerIsBackFromTheLink) {
 
     game.devices.platform.reachability = Reachability::NotReachable;
     game.Push(*popup, "fetcherButton");
-    game.WaitFor(NoInternet);
-    game.Back();
+    game.Push(*game.WaitFor(NoInternet), "closeButton");
     ASSERT_TRUE(IsOpen(Like));
     EXPECT_EQ(Coins(), 0);
 
