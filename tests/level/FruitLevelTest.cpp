@@ -23,6 +23,15 @@ LevelManager& Level() {
     return *LevelManager::Instance();
 }
 
+void CutFruits(TestGame& game) {
+    game.player.StartMatch();
+    while (Level().CurrentLevelState() != LevelState::LevelFinish) {
+        EXPECT_EQ(Level().CurrentFlyingCharacterPosition().x, 0);
+        game.player.Kick(game.player.FruitAim());
+        game.player.WaitForStop();
+    }
+}
+
 TEST(FruitLevel, TurnsThroughItsStepsWithTheFruitsUpright) {
     TestGame game({}, {}, [](TestWorld& world) {
         world.Define("levels/Level01", R"(
@@ -43,17 +52,28 @@ TEST(FruitLevel, IsWonByCuttingEveryFruit) {
     TestGame game({.level = THREE_FRUITS});
     std::vector<std::pair<int, int>> counts;
     FruitLevel::OnFruitPicked.Add([&counts](int picked, int all) { counts.push_back({picked, all}); });
-    game.player.StartMatch();
-    while (Level().CurrentLevelState() != LevelState::LevelFinish) {
-        EXPECT_EQ(Level().CurrentFlyingCharacterPosition().x, 0);
-        game.player.Kick(game.player.FruitAim());
-        game.player.WaitForStop();
-    }
+    CutFruits(game);
     EXPECT_TRUE(Level().IsLevelReached());
     EXPECT_THAT(counts, testing::ElementsAre(std::pair{1, 3}, std::pair{2, 3}, std::pair{3, 3}));
     EXPECT_TRUE(StatsManager::GameStats().IsNeedToFeedFamily());
     EXPECT_EQ(StatsManager::GameStats().CurrentGenerationLevel(), THREE_FRUITS + 1);
     EXPECT_TRUE(game.RunUntil([] { return Ring().Obstacles().empty(); }, 2));
+}
+
+TEST(FruitLevel, HasEveryFruitWithinTheWeakestKick) {
+    TestGame game;
+    game.player.WaitForMenu();
+    const std::vector<Ref<BaseLevelInfo>> levels = ObstacleGenerator::Instance()->LevelsInfos();
+    for (int level = 0; level < std::ssize(levels); ++level) {
+        if (levels[level]->CurrentLevelType() != LevelType::Fruits)
+            continue;
+        for (int tries = 0; tries < 5 && StatsManager::GameStats().CurrentGenerationLevel() <= level; ++tries) {
+            StatsManager::GameStats().SetCurrentGenerationLevel(level);
+            Level().RenewLevel();
+            CutFruits(game);
+        }
+        EXPECT_TRUE(Level().IsLevelReached()) << levels[level]->Name();
+    }
 }
 
 TEST(FruitLevel, IsLostByOneMissAndNeverRevived) {

@@ -9,10 +9,13 @@
 #include "progression/stats/StatsManager.h"
 #include "progression/tutorial/TutorialManager.h"
 #include "screens/ingame/GUIGameChestPopup.h"
+#include "screens/ingame/GUIGameScreen.h"
+#include "screens/ingame/GUITutorialSubScreen.h"
 #include "support/game/TestGame.h"
 #include "ui/GUIManager.h"
 #include "ui/input/spxUIItem.h"
 #include "ui/popups/GUIPopupManager.h"
+#include "ui/screens/GUIScreenManager.h"
 
 #include <gmock/gmock.h>
 
@@ -56,9 +59,9 @@ struct Heard {
     int records = 0;
 };
 
-// A short hop.
+// Nearly straight up: the penguin sticks in the ground a step further on.
 void WasteShot(TestGame& game) {
-    game.player.Kick({.elevation = 10, .force = 0.4f});
+    game.player.Kick({.elevation = 85, .force = 0.4f});
     game.player.WaitForStop();
 }
 
@@ -69,9 +72,17 @@ void LoseMatch(TestGame& game) {
     ASSERT_EQ(Level().CurrentLevelState(), LevelFinish);
 }
 
+void PlayMatchOut(TestGame& game) {
+    while (Level().CurrentLevelState() != LevelFinish) {
+        game.player.KickIdeally();
+        game.player.WaitForStop();
+    }
+}
+
 Ref<GUIPopup> WaitForPopup(TestGame& game, GUIPopupType type) {
     game.player.WaitUntil(EnumName(type),
                           [type] { return Popups().IsPopupActive(type) && !GUIManager::IsInputLocked(); });
+    game.RunFor(0.6f); // for its buttons to come in
     return Popups().PopupByType(type);
 }
 
@@ -106,10 +117,7 @@ TEST(LevelManager, WinsATrackAndBuildsTheNext) {
     TestGame game;
     const Heard heard;
     game.player.StartMatch();
-    while (Level().CurrentLevelState() != LevelFinish) {
-        game.player.KickIdeally();
-        game.player.WaitForStop();
-    }
+    PlayMatchOut(game);
     ASSERT_TRUE(Level().IsLevelReached());
     EXPECT_EQ(Stats().CurrentGenerationLevel(), 1);
     const int feet = static_cast<int>(Converter::MetersToFoots(Level().Distance()));
@@ -140,6 +148,7 @@ TEST(LevelManager, RevivesOnceInAMatch) {
     TestGame game({.level = LONG_TRACK, .freeRevives = 2});
     LoseMatch(game);
     game.player.Press(*WaitForPopup(game, GUIPopupType::RevivePopup), "reviveButton");
+    ASSERT_EQ(Level().CurrentLevelState(), WaitingAppearCharacters);
     WasteShot(game);
     EXPECT_EQ(Level().BeathsPerSession(), 4);
     EXPECT_EQ(ProposalManager::Instance()->CountAllowedReviveToday(), 1);
@@ -151,8 +160,9 @@ TEST(LevelManager, WaitsForItsResultsWhenAnotherPopupClosesFirst) {
     TestGame game({.level = LONG_TRACK});
     const Heard heard;
     LoseMatch(game);
-    Popups().ShowPopup(GUIPopupType::Pause);
-    Popups().PopupByType(GUIPopupType::Pause)->Hide({}, true);
+    Popups().ShowPopup(GUIPopupType::NoInternet);
+    game.RunFor(0.5f);
+    Popups().PopupByType(GUIPopupType::NoInternet)->Hide();
     WaitForPopup(game, GUIPopupType::LevelProgressPopup);
     EXPECT_EQ(heard.restarts, 0);
 }
@@ -204,6 +214,29 @@ TEST(LevelManager, HoldsAChangeForTheTutorial) {
     EXPECT_EQ(Level().CurrentLevelState(), TutorialInit);
     EXPECT_TRUE(game.RunUntil([] { return !Level().IsLevelStopedByTutorial(); }));
     EXPECT_THAT(heard.changes, ElementsAre(Pair(TutorialInit, TutorialFirstAppear)));
+}
+
+TEST(LevelManager, LeadsThroughBothLessonsToTheMenu) {
+    TestGame game({.tutorialsDone = 0, .matches = 0});
+    const Heard heard;
+    const auto closeLesson = [&game] {
+        game.RunFor(12);
+        const auto screen = GUIScreenManager::Instance()->ScreenByType<GUIGameScreen>(GUIScreenType::Game);
+        game.player.Press(*screen->Tutorial(), "closeAnimatedTutorialButton");
+    };
+    for (int shot = 0; shot < 2; ++shot) {
+        closeLesson();
+        game.player.KickIdeally();
+        game.player.WaitForStop();
+    }
+    ASSERT_TRUE(Level().IsLevelReached());
+    LeaveResults(game, heard);
+
+    PlayMatchOut(game);
+    ASSERT_TRUE(Level().IsLevelReached());
+    LeaveResults(game, heard);
+    EXPECT_EQ(Level().CurrentLevelState(), MainMenu);
+    EXPECT_EQ(Stats().CurrentGenerationLevel(), 0);
 }
 
 TEST(LevelManager, PausesAMatchAfterTheBackgroundUntilThePopupHides) {

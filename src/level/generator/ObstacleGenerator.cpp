@@ -156,13 +156,17 @@ bool ObstacleGenerator::ShouldSpawnChestObstacleInCurrentLevel() const {
 
 std::vector<ObjectType> ObstacleGenerator::ObstaclesTypesForLevel(const SequenceLevelInfo& level,
                                                                   bool shouldSpawnChestObstacle) {
-    const Ref<GenerationZone> zone = SelectZoneByWeight(*SelectGenerationContainer(level.GenerationZoneContainers()));
-    std::vector<ObjectType> queue = SelectObstaclesQueueByWeight(zone->Queues());
+    std::vector<ObjectType> queue = SelectObstaclesFromContainers(level.GenerationZoneContainers());
     if (shouldSpawnChestObstacle && !std::exchange(isChestAddedInCurrentLevel, true)) {
         const int index = GameRandom().RangeInt(0, static_cast<int>(queue.size()));
         queue.insert(queue.begin() + index, ObjectType::ObstacleChest);
     }
     return queue;
+}
+
+std::vector<ObjectType>
+ObstacleGenerator::SelectObstaclesFromContainers(const std::vector<Ref<GenerationZoneContainer>>& containers) {
+    return SelectObstaclesQueueByWeight(SelectZoneByWeight(*SelectGenerationContainer(containers))->Queues());
 }
 
 Ref<GenerationZoneContainer>
@@ -199,8 +203,7 @@ Ref<ObstacleGeneral> ObstacleGenerator::CreateObstacle(ObjectType generateType, 
 void ObstacleGenerator::Clear() {
     currentLevelInfo = {};
     isChestAddedInCurrentLevel = false;
-    while (!spawnedObstacles.empty())
-        ReleaseObstacle(spawnedObstacles.back());
+    DestroySpawnedObstaclesRange(0, std::ssize(spawnedObstacles));
     chain.clear();
     holeObstacle = {};
     palmObstacle = {};
@@ -211,15 +214,20 @@ void ObstacleGenerator::Clear() {
 }
 
 void ObstacleGenerator::DestroyObstacle(Ref<ObstacleGeneral> obstacle) {
-    if (ArrayExtention::ArrayContains(spawnedObstacles, obstacle) && obstacle->AllowDestroy())
-        ReleaseObstacle(obstacle);
+    if (const auto found = std::ranges::find(spawnedObstacles, obstacle); found != spawnedObstacles.end())
+        DestroySpawnedObstaclesRange(found - spawnedObstacles.begin(), 1);
 }
 
-void ObstacleGenerator::ReleaseObstacle(Ref<ObstacleGeneral> obstacle) {
-    precalculatedData.erase(obstacle.Id());
-    ObstacleFollower::Instance()->RemoveFollowObstacle(obstacle);
-    std::erase(spawnedObstacles, obstacle);
-    ObjectPoolHelper::ReturnToPool(obstacle->Owner());
+void ObstacleGenerator::DestroySpawnedObstaclesRange(std::ptrdiff_t startIndex, std::ptrdiff_t count) {
+    const auto first = spawnedObstacles.begin() + startIndex;
+    for (const Ref<ObstacleGeneral>& obstacle : std::vector(first, first + count)) {
+        if (!obstacle->AllowDestroy())
+            continue;
+        precalculatedData.erase(obstacle.Id());
+        ObstacleFollower::Instance()->RemoveFollowObstacle(obstacle);
+        std::erase(spawnedObstacles, obstacle);
+        ObjectPoolHelper::ReturnToPool(obstacle->Owner());
+    }
 }
 
 std::vector<Ref<ObstacleGeneral>> ObstacleGenerator::NearestLeftObstacles(float xPosition) const {

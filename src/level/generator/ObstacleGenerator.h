@@ -82,12 +82,14 @@ private:
 
     engine::Ref<BaseLevelInfo> ChooseLevelInfo() const;
     engine::Ref<ObstacleGeneral> CreateObstacle(ObjectType generateType, engine::Vector3 position = {});
-    void ReleaseObstacle(engine::Ref<ObstacleGeneral> obstacle);
+    void DestroySpawnedObstaclesRange(std::ptrdiff_t startIndex, std::ptrdiff_t count);
     // These two return the x of the palm that ends the level.
     float CreateFruitRing(const FruitLevelInfo& level);
     float CreateSequenceOfObstacles(const SequenceLevelInfo& level, const FlyingCharacter& flyingCharacter);
 
     std::vector<ObjectType> ObstaclesTypesForLevel(const SequenceLevelInfo& level, bool shouldSpawnChestObstacle);
+    static std::vector<ObjectType>
+    SelectObstaclesFromContainers(const std::vector<engine::Ref<GenerationZoneContainer>>& containers);
     static engine::Ref<GenerationZoneContainer>
     SelectGenerationContainer(const std::vector<engine::Ref<GenerationZoneContainer>>& containers);
     static engine::Ref<GenerationZone> SelectZoneByWeight(const GenerationZoneContainer& container);
