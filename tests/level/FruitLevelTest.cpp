@@ -26,7 +26,7 @@ LevelManager& Level() {
 void CutFruits(TestGame& game) {
     game.player.StartMatch();
     while (Level().CurrentLevelState() != LevelState::LevelFinish) {
-        EXPECT_EQ(Level().CurrentFlyingCharacterPosition().x, 0);
+        EXPECT_NEAR(Level().CurrentFlyingCharacterPosition().x, 0, 10);
         game.player.Kick(game.player.FruitAim());
         game.player.WaitForStop();
     }

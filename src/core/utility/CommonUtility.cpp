@@ -21,7 +21,7 @@ Vector2 Average(std::span<const Hit2D> contacts, Vector2 Hit2D::*member) {
 } // namespace
 
 void SetObjectActive(Ref<SceneObject> object, bool active) {
-    if (object->IsActiveSelf() != active)
+    if (object && object->IsActiveSelf() != active)
         object->SetActive(active);
 }
 
