@@ -73,7 +73,9 @@ void ShowEverything(Player& player) {
     player.WaitForStop();
     player.WaitForAim();
     StatsManager::GameStats().SetIsGameChestGot(true);
-    MissionsManager::OnMissionReached.Raise(MissionsManager::Instance()->CurrentMissions().at(0));
+    const auto missions = MissionsManager::Instance()->CurrentMissions();
+    if (!missions.empty())
+        MissionsManager::OnMissionReached.Raise(missions.front());
 }
 
 } // namespace
