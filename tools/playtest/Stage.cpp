@@ -13,12 +13,19 @@ constexpr float CAMERA_DISTANCE = 1000;
 } // namespace
 
 Stage::Stage(const StageSettings& settings) : settings(settings) {
-    engine::Devices all = devices.All();
-    if (!settings.profileFolder.empty()) {
+    if (!settings.profileFolder.empty())
         profile.emplace(settings.profileFolder);
+    CreateGame();
+}
+
+void Stage::CreateGame() {
+    engine::Devices all = devices.All();
+    if (profile) {
         all.preferences = &profile->Preferences();
         all.serviceData = &profile->ServiceData();
     }
+    if (settings.preferences)
+        all.preferences = settings.preferences;
     const Vector2 screen = desktop::Letterbox::ScreenSizeFor(Vector2(settings.window.width, settings.window.height));
     game.emplace(WorldSettings{.seed = static_cast<std::uint64_t>(settings.seed),
                                .screenWidth = RoundToInt(screen.x),
@@ -29,6 +36,15 @@ Stage::Stage(const StageSettings& settings) : settings(settings) {
 
 Stage::~Stage() {
     game->Quit();
+}
+
+void Stage::Relaunch() {
+    game->Quit();
+    game.reset();
+    devices.platform.SetQuitRequested(false);
+    ++settings.seed; // no launch repeats the random numbers of the last
+    CreateGame();
+    Launch();
 }
 
 Ref<SceneObject> Stage::Instantiate(std::string_view path, Ref<Transform> parent) {
@@ -49,6 +65,10 @@ Ref<Camera> Stage::AddCamera() {
 void Stage::Tick(int count) {
     for (int i = 0; i < count; ++i)
         game->GetWorld().Tick();
+}
+
+void Stage::TickWithDrawList() {
+    game->GetWorld().Tick([this] { BuildDrawList(); });
 }
 
 void Stage::RunFor(float seconds) {
@@ -95,12 +115,14 @@ void Stage::TapKey(Key key) {
 Image Stage::Shoot() {
     if (!window)
         window.emplace(settings.window);
-    game->GetWorld().Tick([this] {
-        const DrawList& list = frameBuilder.Build();
-        drawCallCount = static_cast<int>(list.Batches().size());
-        window->Draw(list);
-    });
+    game->GetWorld().Tick([this] { window->Draw(BuildDrawList()); });
     return window->Capture();
+}
+
+const DrawList& Stage::BuildDrawList() {
+    const DrawList& list = frameBuilder.Build();
+    drawCallCount = static_cast<int>(list.Batches().size());
+    return list;
 }
 
 } // namespace playtest

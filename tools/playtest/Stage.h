@@ -24,12 +24,16 @@ public:
     engine::HeadlessDevices& Devices() { return devices; }
 
     void Launch() { game->Launch(); }
+    // Quits, and starts a new game on the same devices.
+    void Relaunch();
     // Throws when there is no such template.
     engine::Ref<engine::SceneObject> Instantiate(std::string_view path, engine::Ref<engine::Transform> parent = {});
     // For what is shown without the game around it: it sees every layer, with the origin in the middle.
     engine::Ref<engine::Camera> AddCamera();
 
     void Tick(int count = 1);
+    // One tick that does all of the drawing but the graphics device's part.
+    void TickWithDrawList();
     void RunFor(float seconds);
     // Throws, naming what was awaited, when the time runs out first.
     void RunUntil(std::string_view what, const std::function<bool()>& condition, float maxSeconds = 60);
@@ -48,6 +52,9 @@ public:
     int LastDrawCallCount() const { return drawCallCount; }
 
 private:
+    void CreateGame();
+    const engine::DrawList& BuildDrawList();
+
     StageSettings settings;
     engine::HeadlessDevices devices;
     std::optional<desktop::Profile> profile;

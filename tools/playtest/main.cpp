@@ -9,6 +9,9 @@ constexpr CommandEntry COMMANDS[] = {
     {"list", "Name every staged view", &MakeListCommand},
     {"shot", "Stage a view, a template or a scene, and save its picture", &MakeShotCommand},
     {"sheet", "Save a contact sheet of clips, effects or templates", &MakeSheetCommand},
+    {"bench", "Time ticks in flight, and level builds", &MakeBenchCommand},
+    {"monkey", "Play at random, with suspends, clock jumps and network faults", &MakeMonkeyCommand},
+    {"kill", "Kill the game at random moments of play, and check its profile", &MakeKillCommand},
 };
 
 } // namespace

@@ -11,5 +11,8 @@ std::unique_ptr<Command> MakeValidateCommand();
 std::unique_ptr<Command> MakeListCommand();
 std::unique_ptr<Command> MakeShotCommand();
 std::unique_ptr<Command> MakeSheetCommand();
+std::unique_ptr<Command> MakeBenchCommand();
+std::unique_ptr<Command> MakeMonkeyCommand();
+std::unique_ptr<Command> MakeKillCommand();
 
 } // namespace playtest
