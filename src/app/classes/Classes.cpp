@@ -7,6 +7,7 @@ void RegisterGameClasses() {
     RegisterIngameClasses();
     RegisterLandscapeClasses();
     RegisterLevelClasses();
+    RegisterRewardsClasses();
     RegisterProgressionClasses();
     RegisterPlatformClasses();
     RegisterPopupsClasses();

@@ -10,6 +10,7 @@ void RegisterHomeClasses();
 void RegisterIngameClasses();
 void RegisterLandscapeClasses();
 void RegisterLevelClasses();
+void RegisterRewardsClasses();
 void RegisterProgressionClasses();
 void RegisterPlatformClasses();
 void RegisterPopupsClasses();

@@ -5,7 +5,7 @@ namespace {
 
 constexpr std::vector<View> (*FOLDERS[])() = {
     &EngineViews, &HostViews,   &PopupViews, &FlightViews, &ObstacleViews,
-    &HomeViews,   &IngameViews, &LevelViews, MenuViews,    &InterfaceViews,
+    &HomeViews, &RewardsViews,   &IngameViews, &LevelViews, MenuViews,    &InterfaceViews,
 };
 
 } // namespace

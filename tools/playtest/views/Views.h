@@ -23,6 +23,7 @@ std::vector<View> PopupViews();
 std::vector<View> FlightViews();
 std::vector<View> ObstacleViews();
 std::vector<View> HomeViews();
+std::vector<View> RewardsViews();
 std::vector<View> IngameViews();
 std::vector<View> LevelViews();
 std::vector<View> MenuViews();
