@@ -7,7 +7,10 @@
 #include "core/text/LocalizationKeys.h"
 #include "engine/assets/ContentCheck.h"
 #include "engine/assets/Resources.h"
+#include "engine/base/Text.h"
 #include "engine/scene/SceneObject.h"
+
+#include <algorithm>
 
 using namespace engine;
 
@@ -39,4 +42,17 @@ void ContentNames::RequireKeysOfCode(ContentCheck& check) {
         check.RequireName("sounds", key);
     for (const char* key : ParticleSystemKeys::All())
         check.RequireName("effects", key);
+}
+
+void ContentNames::CheckStringTables(ContentCheck& check) {
+    for (const std::string& path : Resources::List("text/")) {
+        const Ref<TextResource> table = Resources::Load<TextResource>(path);
+        Location place = table->Origin();
+        place.line = 0;
+        for (const std::string_view row : Split(table->text, '\n')) {
+            ++place.line;
+            if (row.find("[@comment]") == row.npos && std::ranges::count(row, ',') > 1)
+                check.Fail(place.ToString() + ": a text ends at its first comma; write %tag_comma%");
+        }
+    }
 }

@@ -11,5 +11,7 @@ namespace ContentNames {
 void SetNameTests(engine::ContentCheck& check);
 // Every text, sound and effect that code names must be in the content.
 void RequireKeysOfCode(engine::ContentCheck& check);
+// No text is cut short by a comma of its own.
+void CheckStringTables(engine::ContentCheck& check);
 
 } // namespace ContentNames

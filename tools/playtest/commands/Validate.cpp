@@ -16,8 +16,10 @@ class ValidateCommand final : public Command {
         const Stage stage;
         ContentCheck check;
         ContentNames::SetNameTests(check);
-        if (prefix.empty())
+        if (prefix.empty()) {
             ContentNames::RequireKeysOfCode(check);
+            ContentNames::CheckStringTables(check);
+        }
         const std::vector<std::string> paths = Resources::List(prefix);
         if (paths.empty())
             LogError("No resource's path starts with '" + prefix + "'");
