@@ -10,6 +10,8 @@
 #include "level/fruits/FruitLevel.h"
 #include "level/generator/ObstacleGenerator.h"
 #include "ui/GUIManager.h"
+#include "ui/input/spxUIItem.h"
+#include "ui/input/spxUIManager.h"
 #include "ui/popups/GUIPopupManager.h"
 
 #include <algorithm>
@@ -22,7 +24,7 @@ namespace {
 
 constexpr Vector2 PLAYFIELD{0.5f, 0.62f}; // in shares of the screen: no button lies there
 constexpr float FARTHEST_ELEVATION = 40;
-constexpr float PULL_DEAD_ZONE = 5;  // these two in interface units
+constexpr float PULL_DEAD_ZONE = 5; // these two in interface units
 constexpr float FULL_PULL = 200;
 constexpr float TIME_TO_BEAT = 0.3f; // seconds from pressing
 constexpr float PENGUIN_MIDDLE = 55;
@@ -61,6 +63,44 @@ std::optional<Aim> AimAtRing(const Transform& ring, float degreesPerSecond) {
     return AimThrough(centre + spoke.Rotated(degreesPerSecond * arrival) - Vector2(0, PENGUIN_MIDDLE));
 }
 
+Vector2 ScreenPositionOf(const SceneObject& object) {
+    return Camera::ForLayer(object.GetLayer())->WorldToScreenPoint(object.GetTransform()->Position()).XY();
+}
+
+// What a field refers to, whether it holds one reference or a list of them. Nothing when there is no such field.
+std::vector<Ref<Component>> ButtonsIn(const Component& control, std::string_view fieldName) {
+    const Field* field = control.GetType().FindField(fieldName);
+    if (!field)
+        return {};
+    std::vector<Ref<Component>> buttons;
+    const auto add = [&buttons](const Type& type, const void* value) {
+        if (type.GetKind() != Type::Kind::Reference)
+            return;
+        const Ref<Object> object = static_cast<const Handle*>(value)->GetObject();
+        if (const Ref<Component> button = object.As<Component>())
+            buttons.push_back(button);
+    };
+    const void* value = field->In(control.FieldsAddress());
+    add(*field->type, value);
+    if (field->type->GetKind() == Type::Kind::List) {
+        const ListType& list = field->type->As<ListType>();
+        for (std::size_t i = 0; i < list.Size(value); ++i)
+            add(list.Element(), list.At(value, i));
+    }
+    return buttons;
+}
+
+// A point of the screen at which nothing covers the button: its middle, if that will do.
+std::optional<Vector2> Reach(Ref<Component> button) {
+    if (!button->IsEnabled() || !button->Owner()->IsActiveInHierarchy())
+        return std::nullopt;
+    const Rect screen{0, 0, Screen::Size().x, Screen::Size().y};
+    for (const Vector2 point : {ScreenPositionOf(*button->Owner()), Screen::Size() * PLAYFIELD})
+        if (screen.Contains(point) && spxUIManager::Instance()->RaycastForUIItem(point) == button.As<spxUIItem>())
+            return point;
+    return std::nullopt;
+}
+
 } // namespace
 
 void Player::Wait(float seconds) {
@@ -84,25 +124,43 @@ void Player::Tap(Vector2 position) {
 }
 
 void Player::Tap(const SceneObject& object) {
-    Tap(Camera::ForLayer(object.GetLayer())->WorldToScreenPoint(object.GetTransform()->Position()).XY());
+    Tap(ScreenPositionOf(object));
 }
 
 void Player::Press(const Component& control, std::string_view buttonField) {
-    const Field* field = control.GetType().FindField(buttonField);
-    if (!field || field->type->GetKind() != Type::Kind::Reference)
+    const std::vector<Ref<Component>> buttons = ButtonsIn(control, buttonField);
+    if (buttons.empty())
         throw std::invalid_argument(fmt::format("{} has no button {}", control.Name(), buttonField));
-    const Ref<Object> button = static_cast<const Handle*>(field->In(control.FieldsAddress()))->GetObject();
-    Tap(*button.As<Component>()->Owner());
+    Tap(*buttons.front()->Owner());
+}
+
+bool Player::TryPress(const Component& control, std::string_view buttonField) {
+    for (const Ref<Component>& part : control.GetComponentsInChildren<Component>()) {
+        for (const Ref<Component>& button : ButtonsIn(*part, buttonField)) {
+            if (const std::optional<Vector2> point = Reach(button)) {
+                Tap(*point);
+                return true;
+            }
+        }
+    }
+    return false;
 }
 
 void Player::TapPlayfield() {
     Tap(Screen::Size() * PLAYFIELD);
 }
 
+bool Player::CanStartMatch() {
+    return IsIn(LevelState::MainMenu) && LevelManager::Instance()->IsAllowedToStartPlaying() && TakesTouches();
+}
+
+bool Player::CanKick() {
+    return IsIn(LevelState::WaitingKickInGame) && TakesTouches() &&
+           LevelManager::Instance()->CurrentBeatingCharacter()->IsAllowedToPlay();
+}
+
 void Player::WaitForMenu() {
-    WaitUntil("the menu", [] {
-        return IsIn(LevelState::MainMenu) && LevelManager::Instance()->IsAllowedToStartPlaying() && TakesTouches();
-    });
+    WaitUntil("the menu", CanStartMatch);
 }
 
 void Player::StartMatch() {
@@ -112,10 +170,7 @@ void Player::StartMatch() {
 }
 
 void Player::WaitForAim() {
-    WaitUntil("the bear to take aim", [] {
-        return IsIn(LevelState::WaitingKickInGame) && TakesTouches() &&
-               LevelManager::Instance()->CurrentBeatingCharacter()->IsAllowedToPlay();
-    });
+    WaitUntil("the bear to take aim", CanKick);
 }
 
 void Player::Kick(Aim aim) {

@@ -26,6 +26,13 @@ public:
     void Tap(const engine::SceneObject& object);
     // The button that a screen or popup holds in its field of this name.
     void Press(const engine::Component& control, std::string_view buttonField);
+    // The same for a field of the control or of any of its parts, which may also hold a list of buttons. False when a
+    // finger can reach none of them.
+    bool TryPress(const engine::Component& control, std::string_view buttonField);
+    void TapPlayfield();
+
+    static bool CanStartMatch();
+    static bool CanKick();
 
     // Until a touch would start a match.
     void WaitForMenu();
@@ -44,8 +51,6 @@ public:
     void WaitForStop();
 
 private:
-    void TapPlayfield();
-
     std::function<void()> tick;
 };
 

@@ -1,5 +1,7 @@
 #include "playtest/Stage.h"
 
+#include "engine/storage/Preferences.h"
+
 #include <fmt/core.h>
 
 using namespace engine;
@@ -110,6 +112,11 @@ void Stage::Tap(const SceneObject& object) {
 void Stage::TapKey(Key key) {
     InputFeed::TapKey(key);
     Tick(2);
+}
+
+PreferenceValues Stage::Save() {
+    Preferences::Save();
+    return profile ? profile->Preferences().Load() : devices.preferences.Load();
 }
 
 Image Stage::Shoot() {

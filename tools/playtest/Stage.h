@@ -47,6 +47,9 @@ public:
     void Tap(const engine::SceneObject& object);
     void TapKey(engine::Key key);
 
+    // Saves the preferences, and returns what the profile then holds.
+    engine::PreferenceValues Save();
+
     // Runs one tick, and returns its picture.
     engine::Image Shoot();
     int LastDrawCallCount() const { return drawCallCount; }

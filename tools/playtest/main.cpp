@@ -12,6 +12,7 @@ constexpr CommandEntry COMMANDS[] = {
     {"bench", "Time ticks in flight, and level builds", &MakeBenchCommand},
     {"monkey", "Play at random, with suspends, clock jumps and network faults", &MakeMonkeyCommand},
     {"kill", "Kill the game at random moments of play, and check its profile", &MakeKillCommand},
+    {"play", "Let a bot play by touches, from where the profile stands to the last level", &MakePlayCommand},
 };
 
 } // namespace

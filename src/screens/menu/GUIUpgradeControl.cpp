@@ -175,7 +175,7 @@ void GUIUpgradeControl::UpdateNotificationVisibility() {
 }
 
 void GUIUpgradeControl::UpdateTutorialAnimationsVisibility(bool isForcedDisappear) {
-    const bool isPointedAt = !isForcedDisappear && isTutorialActivated && isUpgradeForTutorial;
+    const bool isPointedAt = !isForcedDisappear && IsDemanded();
     buyButtonTutorialAnimationObject->SetActive(isPointedAt && IsVisible());
     iconTutorialAnimationObject->SetActive(isPointedAt && !IsVisible());
 }

@@ -28,6 +28,7 @@ public:
     bool IsSocialUpgradeAvailable();
     // In the tutorial only the card of this upgrade sells anything, and a hand points at it.
     void EnableTutorialMode(bool isTutorialEnabled, UpgradeType tutorialUpgradeType);
+    bool IsDemanded() const { return isTutorialActivated && isUpgradeForTutorial; }
 
 protected:
     void OnEnable() override;

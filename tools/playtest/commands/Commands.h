@@ -14,5 +14,6 @@ std::unique_ptr<Command> MakeSheetCommand();
 std::unique_ptr<Command> MakeBenchCommand();
 std::unique_ptr<Command> MakeMonkeyCommand();
 std::unique_ptr<Command> MakeKillCommand();
+std::unique_ptr<Command> MakePlayCommand();
 
 } // namespace playtest

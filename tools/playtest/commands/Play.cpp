@@ -1,0 +1,129 @@
+#include "autoplay/Bot.h"
+#include "autoplay/Diary.h"
+#include "engine/base/Files.h"
+#include "level/generator/ObstacleGenerator.h"
+#include "playtest/commands/Commands.h"
+#include "progression/stats/GameStatistics.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <fmt/core.h>
+#include <map>
+
+using namespace engine;
+using autoplay::Bot;
+using autoplay::Diary;
+
+namespace playtest {
+namespace {
+
+const std::map<std::string, autoplay::Habits> PLAYERS = {
+    {"careful", {}},
+    {"casual", {.missChance = 0.5f}},
+    {"frugal", {.buysUpgrades = false}},
+};
+
+constexpr int TICKS_BEFORE_SHOT = 30; // for an entrance to play
+
+int LevelCount() {
+    const Ref<ObstacleGenerator> generator = ObstacleGenerator::InstanceIfExist();
+    return generator ? static_cast<int>(generator->LevelsInfos().size()) : 0;
+}
+
+int LevelsWon() {
+    return std::min(GameStatistics().CurrentGenerationLevel(), LevelCount());
+}
+
+std::string HashOf(const PreferenceValues& saved) {
+    std::string text;
+    for (const auto& [key, value] : saved)
+        text += std::visit([&key](const auto& held) { return fmt::format("{}={}\n", key, held); }, value);
+    return fmt::format("{:016x}", std::hash<std::string>()(text));
+}
+
+class PlayCommand final : public Command {
+    void Declare(Arguments& arguments) override {
+        arguments.Optional("--matches", maxMatches, "Stop after so many, even short of the last level");
+        arguments.Choice("--player", playerName, {"careful", "casual", "frugal"},
+                         "casual misses half of his kicks; frugal buys only the upgrades he must");
+        arguments.Optional("--shots", shotsFolder, "A folder for a picture of everything that is seen, and of a stall");
+        arguments.ForStage(settings);
+    }
+
+    void Run(Report& report) override {
+        if (!shotsFolder.empty()) {
+            std::filesystem::create_directories(shotsFolder);
+            diary.OnFirstSeen.Add(
+                [this](const std::string& name) { dueShots.emplace(ticks + TICKS_BEFORE_SHOT, name); });
+        }
+        Stage stage(settings);
+        stage.Launch();
+        try {
+            Play(stage);
+        } catch (const std::exception& stall) {
+            LogError(stall.what());
+            if (!shotsFolder.empty())
+                Save(stage.Shoot(), "stall");
+        }
+        PrintMatches();
+        Summarise(stage, report);
+    }
+
+    void Play(Stage& stage) {
+        Bot bot([&] { Tick(stage); }, PLAYERS.at(playerName), settings.seed);
+        bot.PlayUntil([this] {
+            return Bot::IsInMenu() && (LevelsWon() == LevelCount() || std::ssize(diary.Matches()) >= maxMatches);
+        });
+        if (LevelsWon() == LevelCount())
+            bot.HatchEggs();
+    }
+
+    // A picture takes the place of a tick, so that the game is the same with pictures as without.
+    void Tick(Stage& stage) {
+        ++ticks;
+        if (!dueShots.empty() && dueShots.begin()->first <= ticks)
+            Save(stage.Shoot(), dueShots.extract(dueShots.begin()).mapped());
+        else
+            stage.Tick();
+        diary.Observe();
+    }
+
+    void Save(const Image& picture, const std::string& name) {
+        WriteFile(fmt::format("{}/{:03}-{}.png", shotsFolder, ++shotCount, name), picture.EncodePng());
+    }
+
+    void PrintMatches() const {
+        for (const Diary::Match& match : diary.Matches())
+            fmt::print("level {:2}  {:4}  {} shots  {:4} ft  upgrades at {}\n", match.level,
+                       match.isWon ? "won" : "lost", match.shots, match.feet, match.upgradeLevel);
+    }
+
+    void Summarise(Stage& stage, Report& report) const {
+        const std::vector<int> tries = diary.Tries();
+        report.Add("levelsWon", LevelsWon());
+        report.Add("levelCount", LevelCount());
+        report.Add("matches", static_cast<double>(diary.Matches().size()));
+        report.Add("mostTries", tries.empty() ? 0 : std::ranges::max(tries));
+        report.Add("minutes", RoundToInt(static_cast<float>(ticks) * World::TICK / 60));
+        report.Add("seen", std::vector(diary.Seen().begin(), diary.Seen().end()));
+        report.Add("stateHash", HashOf(stage.Save()));
+    }
+
+    StageSettings settings;
+    int maxMatches = 400;
+    std::string playerName = "careful";
+    std::string shotsFolder;
+
+    Diary diary;
+    int ticks = 0;
+    std::multimap<int, std::string> dueShots; // by tick
+    int shotCount = 0;
+};
+
+} // namespace
+
+std::unique_ptr<Command> MakePlayCommand() {
+    return std::make_unique<PlayCommand>();
+}
+
+} // namespace playtest
