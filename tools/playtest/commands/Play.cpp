@@ -57,6 +57,7 @@ class PlayCommand final : public Command {
                 [this](const std::string& name) { dueShots.emplace(ticks + TICKS_BEFORE_SHOT, name); });
         }
         Stage stage(settings);
+        stage.Devices().platform.locale = "en_IE"; // where consent is asked for
         stage.Launch();
         try {
             Play(stage);
