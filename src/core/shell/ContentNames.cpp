@@ -45,7 +45,7 @@ void ContentNames::RequireKeysOfCode(ContentCheck& check) {
 }
 
 void ContentNames::CheckStringTables(ContentCheck& check) {
-    for (const std::string& path : Resources::List("text/")) {
+    for (const std::string& path : Resources::List(Woken<LocalisationManager>()->KeysFile())) {
         const Ref<TextResource> table = Resources::Load<TextResource>(path);
         Location place = table->Origin();
         place.line = 0;
