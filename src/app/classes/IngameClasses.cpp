@@ -8,10 +8,11 @@
 #include "screens/ingame/GUIPausePopup.h"
 #include "screens/ingame/GUIRevivePopup.h"
 #include "screens/ingame/GUITutorialSubScreen.h"
+#include "screens/ingame/LessonActor.h"
 
 void RegisterIngameClasses() {
     engine::RegisterClasses<GUIGameScreen, AbilityBarProgress, AbilityBarItem, DistanceToHoleContoller>();
-    engine::RegisterClasses<GUITutorialSubScreen>();
+    engine::RegisterClasses<GUITutorialSubScreen, LessonActor>();
     engine::RegisterClasses<GUIPausePopup, GUIRevivePopup, GUIMoneyOfflinePopup, GUILevelProgressPopup,
                             GUIGameChestPopup>();
 }

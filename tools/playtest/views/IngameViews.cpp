@@ -29,6 +29,7 @@ View InMatch(std::string name, autoplay::SavedGame saved, float seconds, std::fu
                 stage.Launch();
                 Player player([&stage] { stage.Tick(); });
                 player.StartMatch();
+                player.Wait(1);
                 act(player);
                 player.Wait(seconds);
             }};
@@ -53,18 +54,18 @@ View Tutorial(std::string name, ControlType control, Lesson lesson) {
     });
 }
 
-View Result(std::string name, autoplay::SavedGame saved) {
-    return InMatch(std::move(name), saved, 2.6f, [](Player& player) {
-        while (!GUIPopupManager::Instance()->IsAnyPopupShowing()) {
-            player.WaitUntil("the next shot or the result", [] {
-                return GUIPopupManager::Instance()->IsAnyPopupShowing() ||
-                       LevelManager::Instance()->CurrentLevelState() == LevelState::WaitingKickInGame;
+View Result(std::string name, autoplay::SavedGame saved, std::optional<autoplay::Aim> aim = {}) {
+    return InMatch(std::move(name), saved, 2.6f, [aim](Player& player) {
+        const Ref<LevelManager> level = LevelManager::Instance();
+        while (level->CurrentLevelState() != LevelState::LevelFinish) {
+            player.WaitForAim();
+            player.Kick(aim.value_or(player.IdealAim()));
+            player.WaitUntil("the next shot or the finish", [level] {
+                return level->CurrentLevelState() == LevelState::WaitingKickInGame ||
+                       level->CurrentLevelState() == LevelState::LevelFinish;
             });
-            if (!GUIPopupManager::Instance()->IsAnyPopupShowing()) {
-                player.WaitForAim();
-                player.KickIdeally();
-            }
         }
+        player.WaitUntil("the result", [] { return GUIPopupManager::Instance()->IsAnyPopupShowing(); });
     });
 }
 
@@ -73,16 +74,24 @@ void ShowEverything(Player& player) {
     player.WaitForStop();
     player.WaitForAim();
     StatsManager::GameStats().SetIsGameChestGot(true);
-    const auto missions = MissionsManager::Instance()->CurrentMissions();
-    if (!missions.empty())
-        MissionsManager::OnMissionReached.Raise(missions.front());
+    MissionsManager::OnMissionReached.Raise(MissionsManager::Instance()->CurrentMissions().at(0));
+}
+
+void ShowHoleArrow(Stage& stage) {
+    autoplay::SavedGame{.tutorialsDone = 0, .matches = 0}.Store();
+    stage.Launch();
+    stage.RunUntil("the look at the hole", [] {
+        const Ref<LevelManager> level = LevelManager::InstanceIfExist();
+        return level && level->CurrentLevelState() == LevelState::TutorialFirstAppear;
+    });
+    stage.RunFor(1.5f);
 }
 
 } // namespace
 
 std::vector<View> IngameViews() {
     return {
-        InMatch("Game", {.level = 6}, 1, ShowEverything),
+        InMatch("Game", {.level = 6, .matches = 21}, 1, ShowEverything),
         InMatch("Pause", {}, 1, [](Player&) { Open(GUIPopupType::Pause); }),
         InMatch("GameChest", {}, 1.5f, [](Player&) { Open(GUIPopupType::GameChest); }),
         InMatch("MoneyOffline", {}, 1.4f,
@@ -90,7 +99,8 @@ std::vector<View> IngameViews() {
         Revive("RevivePopup", true),
         Revive("RevivePopupForVideo", false),
         Result("LevelProgressPopup", {.level = 1, .upgradeLevel = 12}),
-        Result("LevelProgressPopupLost", {.level = 12}),
+        Result("LevelProgressPopupLost", {.level = 12}, autoplay::Aim{.elevation = 75, .force = 0.5f}),
+        {"HoleArrow", ShowHoleArrow},
         Tutorial("DragLesson", ControlType::ParabolicTrajectory, Lesson::BitForceChoose),
         Tutorial("DragHoleLesson", ControlType::ParabolicTrajectory, Lesson::ComeInHole),
         Tutorial("TapLesson", ControlType::SimpleArrow, Lesson::BitForceChoose),

@@ -1,0 +1,201 @@
+#include "core/Converter.h"
+#include "core/audio/SoundManager.h"
+#include "core/shell/GameManager.h"
+#include "level/LevelManager.h"
+#include "progression/stats/StatsManager.h"
+#include "screens/ingame/AbilityBarProgress.h"
+#include "screens/ingame/GUIGameChestPopup.h"
+#include "screens/ingame/GUIGameScreen.h"
+#include "screens/ingame/GUILevelProgressPopup.h"
+#include "screens/ingame/GUIRevivePopup.h"
+#include "screens/ingame/GUITutorialSubScreen.h"
+#include "support/game/TestGame.h"
+#include "ui/GUIManager.h"
+#include "ui/popups/GUIPopupManager.h"
+#include "ui/screens/GUIScreenManager.h"
+
+#include <gtest/gtest.h>
+
+using namespace engine;
+
+namespace {
+
+using Lesson = GUITutorialSubScreen::AnimatedTutorialType;
+
+// A match in which the bear has just taken aim.
+struct Match : TestGame {
+    explicit Match(const autoplay::SavedGame& saved = {}) : TestGame(saved) {
+        player.StartMatch();
+        RunFor(1);
+    }
+
+    static Ref<GUIGameScreen> Hud() {
+        return GUIScreenManager::Instance()->ScreenByType<GUIGameScreen>(GUIScreenType::Game);
+    }
+    static int ShotsShown() { return Hud()->GetComponentInChildren<AbilityBarProgress>(true)->FillCount(); }
+    static LevelState State() { return LevelManager::Instance()->CurrentLevelState(); }
+    static bool IsOpen(GUIPopupType type) { return GUIPopupManager::Instance()->IsPopupActive(type); }
+    static float Coins() { return StatsManager::CommonStats().Coins(); }
+
+    // Until it takes touches.
+    template <class Popup = GUIPopup>
+    Ref<Popup> Await(GUIPopupType type) {
+        player.WaitUntil(EnumName(type), [type] { return IsOpen(type); });
+        RunFor(1.2f);
+        return GUIPopupManager::Instance()->PopupByType<Popup>(type);
+    }
+
+    template <class Popup = GUIPopup>
+    Ref<Popup> Open(GUIPopupType type) {
+        GUIPopupManager::Instance()->ShowPopup(type);
+        return Await<Popup>(type);
+    }
+
+    void Fluff() {
+        player.WaitForAim();
+        player.Kick({.elevation = 75, .force = 0.4f});
+        player.WaitUntil("the next shot or the finish",
+                         [] { return State() == LevelState::WaitingKickInGame || State() == LevelState::LevelFinish; });
+    }
+
+    void Lose() {
+        while (State() != LevelState::LevelFinish)
+            Fluff();
+    }
+};
+
+TEST(GameScreen, CountsTheShotsDownAndGivesARevivedOneBack) {
+    Match match({.level = 12, .freeRevives = 1});
+    const int shots = LevelManager::Instance()->ShotAttemptsInSession();
+    EXPECT_EQ(Match::ShotsShown(), shots);
+    match.Fluff();
+    EXPECT_EQ(Match::ShotsShown(), shots - 1);
+    match.Lose();
+    EXPECT_EQ(Match::ShotsShown(), 0);
+
+    match.TapKey(Key::Escape);
+    EXPECT_FALSE(Match::IsOpen(GUIPopupType::Pause)) << "between the finish and its results";
+
+    match.player.Press(*match.Await(GUIPopupType::RevivePopup), "reviveButton");
+    match.player.WaitForAim();
+    EXPECT_EQ(Match::ShotsShown(), 1);
+}
+
+TEST(PausePopup, HoldsTheGameUntilTheBackKeyOrTheMenu) {
+    Match match;
+    match.TapKey(Key::Escape);
+    match.player.Press(*match.Await(GUIPopupType::Pause), "musicButton");
+    EXPECT_TRUE(GameManager::Instance()->IsGamePaused());
+    EXPECT_FALSE(SoundManager::Instance()->IsMusicEnabled());
+    match.TapKey(Key::Escape);
+    match.RunFor(1);
+    EXPECT_FALSE(GameManager::Instance()->IsGamePaused());
+    EXPECT_FALSE(Match::IsOpen(GUIPopupType::Pause));
+
+    match.TapKey(Key::Escape);
+    match.player.Press(*match.Await(GUIPopupType::Pause), "menuButton");
+    match.player.WaitForMenu();
+    EXPECT_FALSE(GameManager::Instance()->IsGamePaused());
+}
+
+TEST(RevivePopup, AnswersOnce) {
+    const struct {
+        const char* button;
+        bool isTaken;
+    } cases[] = {{nullptr, false}, {"closeButton", false}, {"reviveButton", true}};
+    for (const auto& c : cases) {
+        std::vector<bool> answers;
+        Match match;
+        GUIRevivePopup::OnReviveResult.Add([&](bool isRevive, bool) { answers.push_back(isRevive); });
+        const auto popup = match.Open<GUIRevivePopup>(GUIPopupType::RevivePopup);
+        popup->Init(false);
+        if (c.button)
+            match.player.Press(*popup, c.button);
+        match.RunFor(8);
+        EXPECT_EQ(answers, std::vector{c.isTaken});
+        EXPECT_FALSE(popup);
+    }
+}
+
+TEST(LevelProgressPopup, PaysOnceForTheFeetFlown) {
+    const struct {
+        const char* button;
+        int multiplier;
+    } cases[] = {{"Panel/Plain/ClaimButton", 1}, {"Panel/Double/DoubleButton", 2}, {nullptr, 1}};
+    for (const auto& c : cases) {
+        Match match({.level = 12});
+        match.Lose();
+        const auto popup = match.Await(GUIPopupType::LevelProgressPopup);
+        const Ref<LevelManager> level = LevelManager::Instance();
+        const float earned = Converter::MetersToFoots(level->Distance()) * level->CurrentScoreMultiplierForLevel();
+        ASSERT_GT(earned, 5);
+        const float before = Match::Coins();
+        if (c.button)
+            match.Tap(*popup->GetTransform()->Find(c.button)->Owner());
+        match.TapKey(Key::Escape);
+        match.TapKey(Key::Escape);
+        match.player.WaitForMenu();
+        EXPECT_NEAR((Match::Coins() - before) / static_cast<float>(c.multiplier), earned, 1);
+    }
+}
+
+TEST(OfflinePopup, PaysMoreForALongerAbsenceAndNothingWhenClosed) {
+    Match match({.upgradeLevel = 10, .matches = 21});
+    const auto comeBackAfter = [&](double seconds) {
+        GameManager::OnGameSuspend.Raise(false, TimeSpan::FromSeconds(seconds));
+        return match.Await<GUIMoneyOfflinePopup>(GUIPopupType::MoneyOffline);
+    };
+    const Ref<ProposalManager> offers = ProposalManager::Instance();
+    const int least = comeBackAfter(offers->MinDelayForOfflinePopup() + 1)->Coins();
+    match.TapKey(Key::Escape);
+    match.RunFor(1);
+    EXPECT_EQ(Match::Coins(), 0);
+
+    const auto popup = comeBackAfter(offers->MaxDelayForOfflinePopup());
+    const int most = popup->Coins();
+    EXPECT_GT(most, least);
+    match.Tap(*popup->GetTransform()->Find("Panel/Rows/Buttons/Claim/ClaimButton")->Owner());
+    EXPECT_EQ(Match::Coins(), 2 * most);
+}
+
+TEST(ChestPopup, IsBoughtOnlyAtItsPriceAndOpensTheRoulette) {
+    std::vector<bool> answers;
+    Match match;
+    GUIGameChestPopup::OnClampedChest.Add([&](bool isTaken) { answers.push_back(isTaken); });
+    StatsManager::GameStats().SetIsGameChestGot(true);
+    match.Open(GUIPopupType::GameChest);
+    match.TapKey(Key::Escape);
+    match.RunFor(1);
+    EXPECT_FALSE(StatsManager::GameStats().IsGameChestGot());
+
+    const auto popup = match.Open(GUIPopupType::GameChest);
+    match.player.Press(*popup, "claimCoinsButton");
+    EXPECT_EQ(answers, std::vector{false});
+    StatsManager::CommonStats().AddCoins(static_cast<float>(ProposalManager::Instance()->CoinsPriceForGameChest()));
+    match.player.Press(*popup, "claimCoinsButton");
+    match.TapKey(Key::Escape);
+    EXPECT_EQ(Match::Coins(), 0);
+    EXPECT_EQ(answers, (std::vector{false, true}));
+    EXPECT_TRUE(match.RunUntil([] {
+        return GUIScreenManager::Instance()->CurrentScreenType() == GUIScreenType::Roulette &&
+               !GUIManager::IsInputLocked();
+    }));
+}
+
+TEST(TutorialOverlay, OpensAWaitingLessonWhenTheFirstIsClosed) {
+    std::vector<Lesson> passed;
+    Match match;
+    GUITutorialSubScreen::OnAnimatedTutorialPassed.Add([&](Lesson lesson) { passed.push_back(lesson); });
+    const Ref<GUITutorialSubScreen> tutorial = Match::Hud()->Tutorial();
+    tutorial->ShowAnimatedTutorial(Lesson::ComeInHole);
+    tutorial->ShowAnimatedTutorial(Lesson::BitForceChoose);
+    for (int i = 0; i < 2; ++i) {
+        EXPECT_TRUE(tutorial->IsShowedPopup());
+        match.RunFor(2.5f);
+        match.player.Press(*tutorial, "closeAnimatedTutorialButton");
+    }
+    EXPECT_FALSE(tutorial->IsShowedPopup());
+    EXPECT_EQ(passed, (std::vector{Lesson::ComeInHole, Lesson::BitForceChoose}));
+}
+
+} // namespace
