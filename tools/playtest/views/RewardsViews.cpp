@@ -5,7 +5,6 @@
 #include "playtest/views/Views.h"
 #include "progression/rewards/GiftManager.h"
 #include "progression/rewards/PinataManager.h"
-#include "progression/stats/StatsManager.h"
 #include "ui/popups/GUIPopupManager.h"
 #include "ui/screens/GUIScreenManager.h"
 
@@ -33,7 +32,6 @@ View PinataAfter(std::string name, int taps) {
     return {std::move(name), [taps](Stage& stage) {
                 LaunchAtLevel(stage, 6);
                 PinataManager::Instance()->GiveReward();
-                PinataManager::Instance()->SetIsPinataPickAvailable(true);
                 const Ref<GUIPopupManager> popups = GUIPopupManager::Instance();
                 popups->ShowPopup(GUIPopupType::MapPopup);
                 stage.RunUntil("the piñata", [=] { return popups->IsPopupActive(GUIPopupType::PinataPopup); });
