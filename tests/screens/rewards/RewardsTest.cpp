@@ -1,0 +1,181 @@
+#include "core/preferences/CustomPlayerPrefs.h"
+#include "engine/host/Screen.h"
+#include "engine/skeleton/Skeleton.h"
+#include "progression/bats/BitManager.h"
+#include "progression/map/Map.h"
+#include "progression/rewards/PinataManager.h"
+#include "progression/stats/StatsManager.h"
+#include "screens/menu/GUIProposalControl.h"
+#include "screens/rewards/GUIDailyGiftScreen.h"
+#include "screens/rewards/GUIRouletteSlot.h"
+#include "support/game/TestGame.h"
+#include "ui/GUIManager.h"
+#include "ui/popups/GUIPopupManager.h"
+#include "ui/screens/GUIScreenManager.h"
+
+#include <gtest/gtest.h>
+
+using namespace engine;
+using enum GUIPopupType;
+
+namespace {
+
+Ref<GUIScreen> ScreenOf(GUIScreenType type) {
+    return GUIScreenManager::Instance()->ScreenByType(type);
+}
+
+Ref<GUIPopup> Popup(GUIPopupType type) {
+    return GUIPopupManager::Instance()->PopupByType(type);
+}
+
+float Coins() {
+    return StatsManager::CommonStats().Coins();
+}
+
+struct MapGame : TestGame {
+    // The map has yet to show the way to this level's point.
+    explicit MapGame(int level) : TestGame({.level = level}) {
+        player.WaitForMenu();
+        RunFor(2); // for the splash to fade
+    }
+
+    void OpenMap(float seconds) {
+        player.Press(*ScreenOf(GUIScreenType::Menu), "mapButton");
+        RunFor(seconds);
+        ASSERT_TRUE(Popup(MapPopup));
+    }
+
+    bool MapCloses() {
+        return RunUntil([] { return !Popup(MapPopup); }, 2);
+    }
+};
+
+struct GiftGame : TestGame {
+    explicit GiftGame(int day)
+        : TestGame({.level = 4}, {}, [day](TestWorld&) {
+              CustomPlayerPrefs::SetDateTime("last_daily_gift_date_key", DateTime::Now().AddDays(-2));
+              CustomPlayerPrefs::SetInt("current_daily_gift_number", day);
+          }) {
+        player.WaitForMenu();
+        RunFor(2);
+    }
+
+    void OpenCalendar() {
+        const auto card = ScreenOf(GUIScreenType::Menu)->GetComponentInChildren<GUIProposalControl>();
+        if (!card->IsVisible())
+            player.Press(*card, "iconButton");
+        RunFor(0.6f);
+        player.Press(*card, "proposalButton");
+        WaitFor(GUIScreenType::DailyGift);
+    }
+
+    void Claim() { player.Press(*ScreenOf(GUIScreenType::DailyGift), "claimButton"); }
+
+    void WaitFor(GUIScreenType type) {
+        player.WaitUntil(EnumName(type), [type] {
+            return GUIScreenManager::Instance()->CurrentScreenType() == type && !GUIManager::IsInputLocked();
+        });
+        RunFor(0.5f);
+    }
+};
+
+TEST(MapPopup, TakesNoTapUntilTheCartHasArrivedAndScrollsUnderADrag) {
+    MapGame game(10);
+    const Vector2 middle = Screen::Size() / 2;
+    game.OpenMap(0.8f);
+    game.Tap(middle);
+    EXPECT_FALSE(game.MapCloses());
+    EXPECT_EQ(StatsManager::GameStats().PreviousMapLevel(), 11);
+
+    const Ref<Transform> island = Popup(MapPopup)->GetComponentInChildren<Map>()->CahcedMapChildrensTransform();
+    const float before = island->Position().x;
+    game.Drag(middle, middle + Vector2(400, 0));
+    EXPECT_FALSE(game.MapCloses());
+    EXPECT_GT(island->Position().x, before + 300);
+
+    game.Tap(middle);
+    EXPECT_TRUE(game.MapCloses());
+    game.player.WaitForMenu();
+}
+
+TEST(MapPopup, ClosesByItsButtonAndUnderAHammeredBackKey) {
+    MapGame game(10);
+    game.OpenMap(0.8f);
+    game.player.Press(*Popup(MapPopup), "closeButton");
+    EXPECT_TRUE(game.MapCloses());
+    EXPECT_EQ(StatsManager::GameStats().PreviousMapLevel(), 11);
+
+    game.RunFor(1);
+    game.OpenMap(1);
+    for (int press = 0; press < 10 && Popup(MapPopup); ++press) {
+        game.TapKey(Key::Escape);
+        game.RunFor(0.2f);
+    }
+    EXPECT_FALSE(Popup(MapPopup));
+}
+
+TEST(PinataPopup, HoldsTheMapUntilItIsBurstAndItsBatConfirmed) {
+    MapGame game(6);
+    PinataManager::Instance()->GiveReward();
+    game.OpenMap(0.8f);
+    game.TapKey(Key::Escape);
+    ASSERT_TRUE(game.RunUntil([] { return Popup(PinataPopup) && Popup(PinataPopup)->IsShown(); }));
+    game.RunFor(0.5f);
+    game.TapKey(Key::Escape);
+
+    for (int tap = 0; tap < 4; ++tap) {
+        EXPECT_TRUE(PinataManager::Instance()->IsPinataPickAvailable());
+        game.Tap(Screen::Size() / 2);
+        game.RunFor(1);
+    }
+    EXPECT_FALSE(PinataManager::Instance()->IsPinataPickAvailable());
+    EXPECT_TRUE(GUIManager::IsInputLocked());
+    game.RunFor(1);
+    EXPECT_EQ(Popup(PinataPopup)->GetTransform()->Find("Panel/Reward/Root/Bat")->GetComponent<Skeleton>()->Skin(),
+              "Toucan");
+
+    game.player.Press(*Popup(PinataPopup), "rewardConfirmButton");
+    EXPECT_TRUE(BitManager::Instance()->IsNewClubOpenedByMap());
+    EXPECT_TRUE(game.MapCloses());
+    EXPECT_FALSE(Popup(PinataPopup));
+}
+
+TEST(DailyGift, WaitsWhenLeftAndPaysItsCoinsOnce) {
+    GiftGame game(1);
+    game.OpenCalendar();
+    game.TapKey(Key::Escape);
+    game.WaitFor(GUIScreenType::Menu);
+    EXPECT_EQ(Coins(), 0);
+
+    const int gift = GiftManager::Instance()->RewardByType(DailyGiftCellType::CoinsMedium);
+    ASSERT_GT(gift, 0);
+    game.OpenCalendar();
+    game.Claim();
+    game.Claim();
+    game.WaitFor(GUIScreenType::Menu);
+    EXPECT_EQ(Coins(), gift);
+    EXPECT_EQ(GiftManager::Instance()->CurrentDailyGiftNumber(), 2);
+}
+
+TEST(Roulette, OpensAClaimedChestDespiteTheBackKeyAndPaysThePrizeUnderThePointer) {
+    GiftGame game(2);
+    game.OpenCalendar();
+    game.Claim();
+    game.TapKey(Key::Escape);
+    game.WaitFor(GUIScreenType::Roulette);
+    game.TapKey(Key::Escape);
+    EXPECT_EQ(Coins(), 0);
+
+    const auto slots = ScreenOf(GUIScreenType::Roulette)->GetComponentsInChildren<GUIRouletteSlot>();
+    game.RunFor(3.5f);
+    const Ref<GUIRouletteSlot> topmost =
+        std::ranges::max(slots, {}, [](Ref<GUIRouletteSlot> slot) { return slot->GetTransform()->Position().y; });
+    EXPECT_EQ(topmost, slots.front());
+    const int prize = RouletteManager::Instance()->CoinsRewardByType(topmost->RewardType());
+    game.WaitFor(GUIScreenType::Menu);
+    EXPECT_EQ(Coins(), prize);
+    EXPECT_FALSE(ScreenOf(GUIScreenType::Roulette));
+    game.player.StartMatch();
+}
+
+} // namespace
