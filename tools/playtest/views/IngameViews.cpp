@@ -82,7 +82,7 @@ void ShowHoleArrow(Stage& stage) {
     stage.Launch();
     stage.RunUntil("the look at the hole", [] {
         const Ref<LevelManager> level = LevelManager::InstanceIfExist();
-        return level && level->CurrentLevelState() == LevelState::TutorialFirstAppear;
+        return level && level->CurrentLevelState() == LevelState::TutorialInit;
     });
     stage.RunFor(1.5f);
 }
