@@ -15,6 +15,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 using namespace engine;
 using enum GUIPopupType;
 
@@ -53,7 +55,7 @@ struct MapGame : TestGame {
 struct GiftGame : TestGame {
     explicit GiftGame(int day)
         : TestGame({.level = 4}, {}, [day](TestWorld&) {
-              CustomPlayerPrefs::SetDateTime("last_daily_gift_date_key", DateTime::Now().AddDays(-2));
+              CustomPlayerPrefs::SetDateTime("last_daily_gift_date_key", DateTime::Now() - TimeSpan::FromDays(2));
               CustomPlayerPrefs::SetInt("current_daily_gift_number", day);
           }) {
         player.WaitForMenu();
