@@ -257,7 +257,8 @@ void TutorialManager::Update() {
         return;
     const Vector3 onScreen = CameraController::WorldToScreenPoint(holeObstacle->TargetForGUI()->Position());
     tutorial->UpdateHoleTarget(GUIManager::ScreenToWorldPoint(onScreen));
-    if (onScreen.x < HOLE_TARGET_LOST_X) {
+    // The hole is off screen in the first frame too, before the camera has jumped to it.
+    if (onScreen.x < HOLE_TARGET_LOST_X && !cameraBoneTweener->IsBeginStateSet()) {
         tutorial->ShowHoleArrow(false);
         isAllowedToSHowGuiTarget = false;
     }
