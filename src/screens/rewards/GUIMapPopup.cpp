@@ -101,6 +101,7 @@ void GUIMapPopup::Map_OnNewLevelOpening(bool isOpening) {
 }
 
 void GUIMapPopup::Map_OnGiftPickedUp(BitType bat) {
+    textControl->Hide(); // its promise of a way out would show through the piñata's dimmer
     GUIManager::InputEnable(button);
     GUIPopupManager::Instance()->ShowPopup(GUIPopupType::PinataPopup, {}, /*isOverlayedPopup*/ true);
     OnMapGiftPickedUp.Raise(bat);

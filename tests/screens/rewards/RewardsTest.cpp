@@ -35,7 +35,7 @@ float Coins() {
 }
 
 struct MapGame : TestGame {
-    // The map has yet to show the way to this level's point.
+    // In the menu, with the way to the level's point still to be opened.
     explicit MapGame(int level) : TestGame({.level = level}) {
         player.WaitForMenu();
         RunFor(2); // for the splash to fade

@@ -56,10 +56,12 @@ View Opened(std::string name, GUIScreenType screen, float seconds, int upgradeLe
 
 std::vector<View> RewardsViews() {
     return {MapAt("MapPopup", 2),
+            MapAt("MapPopupEggPreview", 5),
             MapAt("MapPopupDesert", 11),
             MapAt("MapPopupJungle", 19),
             MapAt("MapPopupForest", 27),
             MapAt("MapPopupTwilight", 37),
+            MapAt("MapPopupEnd", 40),
             PinataAfter("PinataPopup", 0),
             PinataAfter("PinataPopupBattered", 3),
             PinataAfter("PinataPopupBurst", 4),
