@@ -14,8 +14,8 @@
 #include "level/fruits/FruitLevel.h"
 #include "level/fruits/FruitObstacle.h"
 #include "progression/bats/BitType.h"
-#include "screens/rewards/GUIScrollItem.h"
-#include "screens/rewards/GUIScrollOfferWallItem.h"
+#include "screens/rewards/bats/GUIScrollItem.h"
+#include "screens/rewards/bats/GUIScrollOfferWallItem.h"
 
 using namespace engine;
 

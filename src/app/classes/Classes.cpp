@@ -2,6 +2,8 @@
 
 void RegisterGameClasses() {
     RegisterFlightClasses();
+    RegisterBatCardsClasses();
+    RegisterTournamentClasses();
     RegisterCoreClasses();
     RegisterHomeClasses();
     RegisterIngameClasses();

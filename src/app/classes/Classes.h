@@ -5,6 +5,8 @@ void RegisterGameClasses();
 
 // One for each folder of the game, in <Folder>Classes.cpp.
 void RegisterFlightClasses();
+void RegisterBatCardsClasses();
+void RegisterTournamentClasses();
 void RegisterCoreClasses();
 void RegisterHomeClasses();
 void RegisterIngameClasses();

@@ -8,7 +8,7 @@
 #include "flight/animation/RigCheck.h"
 #include "progression/bats/BitInfo.h"
 #include "progression/bats/BitManager.h"
-#include "screens/rewards/GUIBitsChoosingPopup.h"
+#include "screens/rewards/bats/GUIBitsChoosingPopup.h"
 
 using namespace engine;
 

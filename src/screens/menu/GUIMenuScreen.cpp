@@ -21,6 +21,7 @@
 #include "progression/rewards/BonusManager.h"
 #include "progression/rewards/EggManager.h"
 #include "progression/stats/StatsManager.h"
+#include "progression/tournament/DailyTournamentManager.h"
 #include "progression/tutorial/TutorialManager.h"
 #include "progression/upgrades/UpgradeManager.h"
 #include "screens/menu/GUIProposalControl.h"
@@ -144,7 +145,10 @@ void GUIMenuScreen::OnEnable() {
 void GUIMenuScreen::ListenToButtons() {
     Listen(dailyMissionButton->OnClick, [] { OpenPopup(GUIPopupType::DailyMissionsPopup); });
     Listen(mapButton->OnClick, [] { OpenPopup(GUIPopupType::MapPopup); });
-    Listen(tournamentButton->OnClick, [] { OpenPopup(GUIPopupType::DailyTournamentPopup); });
+    Listen(tournamentButton->OnClick, [this] {
+        DailyTournamentManager::Instance()->EnterTournament(
+            {this, [](bool) { OpenPopupOnce(GUIPopupType::DailyTournamentPopup); }});
+    });
     Listen(bitsChoosingPopupButton->OnClick, [] { OpenPopup(GUIPopupType::BitsChoosingPopup); });
     Listen(homeButton->OnClick, [] {
         AnalyticsStatistics::SendGameEvent(AnalyticsKeys::ENTER_HOME_FROM_MENU);

@@ -4,8 +4,8 @@ namespace playtest {
 namespace {
 
 constexpr std::vector<View> (*FOLDERS[])() = {
-    &EngineViews, &HostViews,   &PopupViews, &FlightViews, &ObstacleViews,
-    &HomeViews, &RewardsViews,   &IngameViews, &LevelViews, MenuViews,    &InterfaceViews,
+    &EngineViews, &BatCardsViews, &TournamentViews, &HostViews,  &PopupViews, &FlightViews,    &ObstacleViews,
+    &HomeViews,   &RewardsViews,  &IngameViews,     &LevelViews, MenuViews,   &InterfaceViews,
 };
 
 } // namespace

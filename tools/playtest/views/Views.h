@@ -18,6 +18,8 @@ std::vector<View> AllViews();
 
 // One for each folder of the game, in <Folder>Views.cpp.
 std::vector<View> EngineViews();
+std::vector<View> BatCardsViews();
+std::vector<View> TournamentViews();
 std::vector<View> HostViews();
 std::vector<View> PopupViews();
 std::vector<View> FlightViews();

@@ -1,6 +1,0 @@
-#pragma once
-
-#include "engine/scene/Component.h"
-
-// A bat's card in the carousel.
-class GUIScrollItem : public engine::Component {};
