@@ -1,5 +1,4 @@
 #include "engine/host/Screen.h"
-#include "level/LevelManager.h"
 #include "progression/bats/BitManager.h"
 #include "progression/stats/StatsManager.h"
 #include "screens/rewards/bats/GUIBitsChoosingPopup.h"
@@ -16,7 +15,8 @@ using namespace engine;
 namespace {
 
 struct Carousel : TestGame {
-    explicit Carousel(float coins = 0) : TestGame({.coins = coins}) {
+    explicit Carousel(float coins = 0, const std::function<void(TestWorld&)>& prepare = {})
+        : TestGame({.coins = coins}, {}, prepare) {
         player.WaitForMenu();
         RunFor(1);
     }
@@ -75,7 +75,7 @@ TEST(BatCards, IsLeftByItsButtonAndByTheBackKeyEvenAfterAChoice) {
 TEST(BatCards, ADragScrollsToTheLastCardAndChoosesNothing) {
     Carousel game;
     game.Open();
-    for (int drag = 0; drag < 6; ++drag)
+    for (int drag = 0; drag < 10; ++drag)
         game.Drag(Screen::Size() / 2 + Vector2(-400, 0), Screen::Size() / 2 + Vector2(-1000, 0));
     game.RunFor(3);
     ASSERT_TRUE(game.Popup());
@@ -91,7 +91,9 @@ TEST(BatCards, ScrollsToThePinatasBatOnce) {
 }
 
 TEST(BatCards, TheOfferWallsCardComesFirstAndNeedsANetwork) {
-    Carousel game;
+    Carousel game(0, [](TestWorld& world) {
+        world.Define("settings/NxTapjoySettings", "{class: NxTapjoySettings, appKey: key}");
+    });
     StatsManager::CommonStats().FirstLaunchTime.Set(DateTime::Now() - TimeSpan::FromHours(500));
     game.Open();
     const auto offers = game.Popup()->GetTransform()->GetComponentsInChildren<GUIScrollOfferWallItem>().at(0);

@@ -33,9 +33,7 @@ void WinChameleon() {
 } // namespace
 
 std::vector<View> BatCardsViews() {
-    return {Bats("", [] { StatsManager::CommonStats().AddCoins(500); }), Bats("Pinata", WinChameleon),
-            Bats("Offers",
-                 [] { StatsManager::CommonStats().FirstLaunchTime.Set(DateTime::Now() - TimeSpan::FromHours(500)); })};
+    return {Bats("", [] { StatsManager::CommonStats().AddCoins(500); }), Bats("Pinata", WinChameleon)};
 }
 
 } // namespace playtest
