@@ -70,7 +70,7 @@ void Stage::Tick(int count) {
 }
 
 void Stage::TickWithDrawList() {
-    game->GetWorld().Tick([this] { BuildDrawList(); });
+    game->GetWorld().Tick({this, &Stage::BuildDrawList});
 }
 
 void Stage::RunFor(float seconds) {

@@ -39,10 +39,15 @@ char32_t TakeCharacter(std::string_view& text) {
 
 std::u32string DecodeUtf8(std::string_view text) {
     std::u32string characters;
+    DecodeUtf8(text, characters);
+    return characters;
+}
+
+void DecodeUtf8(std::string_view text, std::u32string& characters) {
+    characters.clear();
     characters.reserve(text.size());
     while (!text.empty())
         characters += TakeCharacter(text);
-    return characters;
 }
 
 std::string EncodeUtf8(std::u32string_view text) {

@@ -8,6 +8,8 @@ namespace engine {
 
 // Strings are UTF-8; code that indexes by character works on the decoded form. Malformed bytes become U+FFFD.
 std::u32string DecodeUtf8(std::string_view text);
+// Into a string whose memory is used again.
+void DecodeUtf8(std::string_view text, std::u32string& characters);
 std::string EncodeUtf8(std::u32string_view text);
 
 // Keeps empty pieces. The pieces point into the text.

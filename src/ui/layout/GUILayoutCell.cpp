@@ -72,8 +72,8 @@ void GUILayoutCell::Reposition(GUILayouterType layouterType, const Rect& rect) {
                                                                                : position.WithX(rect.Center().x));
     if (gatheredObjects != layoutHandlerObjects)
         InitHandlerObjects();
-    for (const Ref<ILayoutCellHandler>& handler : std::vector(layoutHandlers))
-        if (handler)
+    for (std::size_t i = 0; i < layoutHandlers.size(); ++i) // a handler may change the list
+        if (const Ref<ILayoutCellHandler> handler = layoutHandlers[i])
             handler->RepositionForCell({receivedType, cellContentAnchor, receivedRect});
 }
 

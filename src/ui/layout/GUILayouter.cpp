@@ -121,7 +121,8 @@ void GUILayouter::UpdateLayout() {
 
     const int direction = isInversed ? -1 : 1;
     int cursor = isInversed ? total : 0;
-    for (const Ref<GUILayoutCell>& cell : std::vector(cells)) {
+    for (std::size_t i = 0; i < cells.size(); ++i) { // a handler may change the list
+        const Ref<GUILayoutCell> cell = cells[i];
         const float extent =
             IsFlexible(cell) && weightSum > 0 ? free * cell->SizeValue() / weightSum : FixedExtent(*cell, total);
         const float start = (isInversed ? cursor - extent : cursor) - (isCentered ? total / 2.0f : 0);

@@ -126,20 +126,25 @@ void spxColoredText::ColorCommandSet::MoveCommandsBy(int startIndex, int offset)
         Add(index >= startIndex ? index + offset : index, command);
 }
 
-spxColoredText::spxColoredText(std::string_view source, Color defaultColor) {
-    RemoveColorCommands(DecodeUtf8(Colorize(source, defaultColor)));
+void spxColoredText::Assign(std::string_view source, Color defaultColor) {
+    commandSet = {};
+    DecodeUtf8(Colorize(source, defaultColor), text);
+    RemoveColorCommands();
 }
 
-void spxColoredText::RemoveColorCommands(std::u32string_view source) {
-    while (!source.empty()) {
+// In place: what is kept never overtakes what is still to be read.
+void spxColoredText::RemoveColorCommands() {
+    int kept = 0;
+    for (std::u32string_view source = text; !source.empty();) {
         const char32_t character = source.front();
         const bool isEscapedCaret = source.starts_with(U"^^");
         source.remove_prefix(isEscapedCaret ? 2 : 1);
         if (character != '^' || isEscapedCaret)
-            text += character;
+            text[kept++] = character;
         else if (const std::optional<ColorCommand> command = ParseCommand(source))
-            commandSet.Add(Length(), *command);
+            commandSet.Add(kept, *command);
     }
+    text.resize(kept);
 }
 
 std::string spxColoredText::ToString() const {

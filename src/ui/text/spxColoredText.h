@@ -49,7 +49,9 @@ public:
     };
 
     // A closing tag goes back to the default colour.
-    explicit spxColoredText(std::string_view source, engine::Color defaultColor = {});
+    explicit spxColoredText(std::string_view source = {}, engine::Color defaultColor = {}) { Assign(source, defaultColor); }
+    // Keeps its memory, so that a running counter allocates nothing.
+    void Assign(std::string_view source, engine::Color defaultColor);
 
     int Length() const { return static_cast<int>(text.size()); }
     char32_t operator[](int index) const { return text.at(index); }
@@ -69,7 +71,7 @@ public:
     void ApplyShortNumber();
 
 private:
-    void RemoveColorCommands(std::u32string_view source);
+    void RemoveColorCommands();
 
     std::u32string text;
     ColorCommandSet commandSet;

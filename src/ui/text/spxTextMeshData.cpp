@@ -74,12 +74,12 @@ int spxTextMeshData::RequiredCharactersCount() const {
 }
 
 const spxColoredText& spxTextMeshData::FormattedText() const {
-    if (!formattedTextCache) {
-        spxColoredText formatted(LocalisationManager::LocalizedStringOrSource(text), colorS);
-        ConvertString(formatted);
-        formattedTextCache = std::move(formatted);
+    if (!isFormatted) {
+        formattedText.Assign(LocalisationManager::LocalizedStringOrSource(text), colorS);
+        ConvertString(formattedText);
+        isFormatted = true;
     }
-    return *formattedTextCache;
+    return formattedText;
 }
 
 void spxTextMeshData::ConvertString(spxColoredText& formatted) const {

@@ -23,7 +23,7 @@ struct spxTextMeshData {
 
     // Translated, its digits grouped, and fitted.
     const spxColoredText& FormattedText() const;
-    void DropFormattedText() { formattedTextCache.reset(); }
+    void DropFormattedText() { isFormatted = false; }
     int VisibleCharactersCount() const;
     int RequiredCharactersCount() const;
 
@@ -54,5 +54,6 @@ private:
     void Wrap(spxColoredText& formatted) const;
 
     mutable float lineBreakScale = 1;
-    mutable std::optional<spxColoredText> formattedTextCache;
+    mutable spxColoredText formattedText;
+    mutable bool isFormatted = false;
 };
