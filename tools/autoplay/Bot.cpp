@@ -146,6 +146,11 @@ bool Bot::IsInMenu() {
            Player::CanStartMatch();
 }
 
+bool Bot::IsAboutToKick() {
+    return IsLaunched() && !OpenDialog() && GUIScreenManager::Instance()->CurrentScreenType() == GUIScreenType::Game &&
+           Player::CanKick();
+}
+
 std::string Bot::Situation() {
     if (const standins::Dialog* dialog = OpenDialog())
         return fmt::format("the dialog \"{}\"", dialog->title);

@@ -30,6 +30,8 @@ public:
 
     // The menu is up with nothing over it, and a touch would start a match.
     static bool IsInMenu();
+    // The bear waits for a pull, with nothing in the way.
+    static bool IsAboutToKick();
     // What the player faces, in words.
     static std::string Situation();
 

@@ -143,6 +143,8 @@ void Window::PollEvents(const Action<WindowEvent>& report) {
 void Window::Draw(const DrawList& list) {
     const Letterbox letterbox{SizeOf(window.get(), &SDL_GL_GetDrawableSize), screenSize};
     graphics->SetViewport(letterbox.windowSize, letterbox.Area());
+    // Room is made first, so that the new pictures can take the memory of the old.
+    textures.MakeRoomFor(list);
     graphics->Draw(list);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "desktop/graphics/TextureBudget.h"
 #include "desktop/window/Letterbox.h"
 #include "engine/base/Action.h"
 
@@ -63,6 +64,7 @@ private:
     std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> window;
     std::unique_ptr<void, void (*)(void*)> context;
     std::unique_ptr<GlGraphics> graphics;
+    TextureBudget textures;
     engine::Vector2 screenSize;
 };
 

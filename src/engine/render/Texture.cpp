@@ -96,6 +96,11 @@ DeviceTexture& Texture::UploadedTo(Graphics& graphics) const {
     return *uploaded;
 }
 
+void Texture::Unload() const {
+    if (!file.empty() || !png.empty())
+        uploaded.reset();
+}
+
 bool Texture::ReadSize(std::string_view header) {
     if (header.size() < PNG_HEADER_SIZE || !header.starts_with(PNG_SIGNATURE))
         return false;

@@ -45,6 +45,8 @@ public:
 
     // Hands the pixels to the device the first time, and keeps no copy of them.
     DeviceTexture& UploadedTo(Graphics& graphics) const;
+    // Frees the device's copy of a picture that can be decoded again.
+    void Unload() const;
 
     Wrap wrap = Wrap::Clamp;
 

@@ -49,7 +49,9 @@ public:
     };
 
     // A closing tag goes back to the default colour.
-    explicit spxColoredText(std::string_view source = {}, engine::Color defaultColor = {}) { Assign(source, defaultColor); }
+    explicit spxColoredText(std::string_view source = {}, engine::Color defaultColor = {}) {
+        Assign(source, defaultColor);
+    }
     // Keeps its memory, so that a running counter allocates nothing.
     void Assign(std::string_view source, engine::Color defaultColor);
 

@@ -1,5 +1,7 @@
+#include "autoplay/Bot.h"
 #include "autoplay/Player.h"
 #include "autoplay/SavedGame.h"
+#include "engine/scene/Scene.h"
 #include "level/LevelManager.h"
 #include "level/generator/ObstacleGenerator.h"
 #include "playtest/bench/Meter.h"
@@ -14,6 +16,8 @@ namespace playtest {
 namespace {
 
 constexpr int UPGRADES_PER_LEVEL = 2; // about what a player has bought by then
+constexpr int TICKS_PER_PICTURE = 240;
+constexpr int EARLY_MATCH = 20;
 
 bool IsInFlight() {
     return LevelManager::InstanceIfExist() &&
@@ -21,7 +25,10 @@ bool IsInFlight() {
 }
 
 class BenchCommand final : public Command {
-    void Declare(Arguments& arguments) override { arguments.ForStage(settings); }
+    void Declare(Arguments& arguments) override {
+        arguments.Optional("--matches", matches, "Then play so many matches, with pictures, and watch the memory");
+        arguments.ForStage(settings);
+    }
 
     void Run(Report& report) override {
         const int levelCount = BuildEveryLevel();
@@ -38,6 +45,29 @@ class BenchCommand final : public Command {
         report.Add("drawCallsMax", drawCalls.Max());
         report.Add("levelBuildMsMedian", buildTimes.Median());
         report.Add("levelBuildMs", buildTimes.Max());
+        if (matches > 0)
+            WatchMemory(report);
+    }
+
+    void WatchMemory(Report& report) const {
+        Stage stage(settings);
+        stage.Launch();
+        Samples resident;
+        int ticks = 0;
+        const auto tick = [&] {
+            if (++ticks % TICKS_PER_PICTURE != 0)
+                return stage.Tick();
+            stage.Shoot();
+            resident.Add(ResidentMegabytes());
+        };
+        autoplay::Bot bot(tick, {}, settings.seed);
+        for (const auto& [name, count] : {std::pair("Early", std::min(EARLY_MATCH, matches)), {"Late", matches}}) {
+            bot.PlayUntil([count] { return autoplay::Bot::IsInMenu() && GameStatistics().MatchesCount() >= count; });
+            report.Add(fmt::format("residentMb{}", name), ResidentMegabytes());
+            report.Add(fmt::format("objects{}", name), Scene::Current().ObjectCount());
+        }
+        report.Add("residentMbMedian", resident.Median());
+        report.Add("residentMbMax", resident.Max());
     }
 
     // In the order of the campaign, so that each pays for whatever it is the first to need. Returns how many there are.
@@ -83,6 +113,8 @@ class BenchCommand final : public Command {
     }
 
     StageSettings settings;
+    int matches = 0;
+
     Samples tickTimes;
     Samples allocations;
     Samples drawCalls;

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "engine/render/DrawList.h"
+
+namespace desktop {
+
+// Bounds the memory that pictures take on the graphics device, which without a graphics card is the game's own. The
+// ones that have gone undrawn for longest are unloaded; those of the frame at hand never are.
+class TextureBudget {
+public:
+    // A match and its menu fit, so that nothing is decoded again until the landscape or the screen changes.
+    static constexpr int USUAL_PIXELS = 24'000'000;
+
+    explicit TextureBudget(int pixels = USUAL_PIXELS) : allowedPixels(pixels) {}
+
+    // Before each frame is drawn.
+    void MakeRoomFor(const engine::DrawList& list);
+
+private:
+    struct Entry {
+        engine::Ref<engine::Texture> texture;
+        int lastFrame;
+    };
+
+    void NoteUse(const engine::Texture* texture);
+    void UnloadOldest();
+
+    int allowedPixels;
+    std::vector<Entry> loaded;
+    int frame = 0;
+    int lastLoadFrame = 0;
+};
+
+} // namespace desktop
