@@ -57,14 +57,17 @@ void ObstacleGeneral::Validate(ContentCheck& check) const {
     if (!anchorsContainer)
         return;
 
-    // A part with an anchor is one that the generator may plan a flight through.
+    // A part with an anchor can be aimed at. If the obstacle can also be left, the generator may plan through it.
+    const bool isPlanned = static_cast<bool>(animationsOffsetsAnchorsContainer);
     for (const auto& [part, anchor] : anchorsContainer->Anchors()) {
         check.Require(CanBeHitOn(part), EnumName(part) + " has an anchor but no collider");
-        RequireOutPositions(check, {part});
+        if (isPlanned)
+            RequireOutPositions(check, {part});
     }
     check.Require(static_cast<bool>(anchorsContainer->AnchorInfoByGenerateType(defaultPositiveType)),
                   "the default part, " + EnumName(defaultPositiveType) + ", has no anchor");
-    RequireConstantVelocities(check, {defaultPositiveType});
+    if (isPlanned)
+        RequireConstantVelocities(check, {defaultPositiveType});
 }
 
 bool ObstacleGeneral::CanBeHitOn(ObjectType part) const {

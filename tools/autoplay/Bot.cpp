@@ -34,8 +34,8 @@ constexpr float MAX_TIME_PER_MATCH = 600; // catches going round in circles
 constexpr float MAX_INCUBATION = 900;
 
 // A miss is off by this many degrees, either way, and short of force by up to this share.
-constexpr float MIN_MISS_ANGLE = 4;
-constexpr float MAX_MISS_ANGLE = 12;
+constexpr float MIN_MISS_ANGLE = 6;
+constexpr float MAX_MISS_ANGLE = 15;
 constexpr float MAX_MISS_FORCE = 0.1f;
 
 // The fields of a popup's buttons, in the order they are tried. When none can be pressed, the popup is closed.

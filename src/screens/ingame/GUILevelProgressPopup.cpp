@@ -47,7 +47,8 @@ Coverage MeasureMatch() {
                 LocalizationKeys::FRUITCOUNT_PREFIX};
     }
     const auto full = static_cast<float>(generator->CurrentLevelInfo()->DistanceToFinish());
-    return {level->IsLevelReached() ? full : Converter::MetersToFoots(level->Distance()), full,
+    // A penguin that bounces back behind the tee has covered nothing.
+    return {level->IsLevelReached() ? full : std::max(Converter::MetersToFoots(level->Distance()), 0.0f), full,
             LocalizationKeys::DISTANCE_PREFIX};
 }
 
