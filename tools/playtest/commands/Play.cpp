@@ -51,12 +51,12 @@ class PlayCommand final : public Command {
     }
 
     void Run(Report& report) override {
+        Stage stage(settings);
         if (!shotsFolder.empty()) {
             std::filesystem::create_directories(shotsFolder);
             diary.OnFirstSeen.Add(
                 [this](const std::string& name) { dueShots.emplace(ticks + TICKS_BEFORE_SHOT, name); });
         }
-        Stage stage(settings);
         stage.Devices().platform.locale = "en_IE"; // where consent is asked for
         stage.Launch();
         try {
