@@ -1,6 +1,8 @@
 #include "InterfaceFixture.h"
+#include "engine/host/Orientation.h"
 #include "ui/layout/GUILayoutCell.h"
 #include "ui/layout/GUILayouter.h"
+#include "ui/sizing/GUIOrientationManager.h"
 #include "ui/sprites/spxProgressBar.h"
 #include "ui/sprites/spxSlicedSprite.h"
 
@@ -86,4 +88,26 @@ TEST_F(Layout, AFillCoversItsShareOnItsSide) {
         EXPECT_LT(((covered.Max() - whole.Min()).XY() / whole.size.x - c.max).Length(), 0.002f)
             << EnumName(c.direction);
     }
+}
+
+TEST_F(Layout, FollowsOnlyTheTurnsOfTheDeviceThatAreAllowed) {
+    using enum Orientation;
+    const Ref<GUILayouter> upright = Spawn<GUILayouter>("GUILayouter: {rotationType: Portrait}");
+    GUIOrientationManager::OnDeviceOrientationChanged.Add(
+        [this](auto rotation) { diary.push_back(EnumName(rotation)); });
+    const auto turn = [&](Orientation orientation) {
+        AutoRotation::ReportDeviceOrientation(orientation);
+        world.Tick();
+    };
+    turn(Portrait);
+    AutoRotation::Allow({LandscapeLeft, LandscapeRight});
+    for (const Orientation orientation : {Portrait, FaceUp, LandscapeLeft, LandscapeLeft, LandscapeRight})
+        turn(orientation);
+    EXPECT_THAT(TakeDiary(), ElementsAre("Landscape", "Landscape"));
+    EXPECT_FALSE(upright->Owner()->IsActiveSelf());
+
+    AutoRotation::Allow({Portrait});
+    turn(Portrait);
+    EXPECT_TRUE(upright->Owner()->IsActiveSelf());
+    EXPECT_EQ(upright->OccupiedPixels().value().Size(), Vector2(1242, 2208));
 }

@@ -1,6 +1,7 @@
 #include "core/shell/GameManager.h"
 
 #include "engine/host/Application.h"
+#include "engine/host/Orientation.h"
 #include "level/LevelManager.h"
 #include "platform/bridge/NxActivity.h"
 #include "platform/bridge/NxApplicationStateRegister.h"
@@ -21,6 +22,7 @@ using namespace engine;
 void GameManager::Awake() {
     SingletonComponent::Awake();
     NxMemoryWarningManager::RegisterMemoryWarning({this, &GameManager::MemoryWarningCallback});
+    AutoRotation::Allow({Orientation::LandscapeLeft, Orientation::LandscapeRight});
     CreateManagers(preLoadedManagerTemplates);
     OnGameAwake.Raise();
 }

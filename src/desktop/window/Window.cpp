@@ -2,6 +2,7 @@
 
 #include "desktop/graphics/GlGraphics.h"
 #include "engine/base/Text.h"
+#include "engine/host/Orientation.h"
 #include "engine/input/Input.h"
 
 #include <SDL.h>
@@ -68,6 +69,12 @@ bool ReadSide(std::string_view text, int least, int& side) {
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), side);
     return error == std::errc() && end == text.data() + text.size() && side >= least && side <= MAX_SIDE;
 }
+
+constexpr std::pair<SDL_DisplayOrientation, Orientation> ORIENTATIONS[] = {
+    {SDL_ORIENTATION_LANDSCAPE, Orientation::LandscapeLeft},
+    {SDL_ORIENTATION_LANDSCAPE_FLIPPED, Orientation::LandscapeRight},
+    {SDL_ORIENTATION_PORTRAIT, Orientation::Portrait},
+    {SDL_ORIENTATION_PORTRAIT_FLIPPED, Orientation::PortraitUpsideDown}};
 
 } // namespace
 
@@ -168,6 +175,11 @@ void Window::FeedInput(const SDL_Event& event) {
     case SDL_MOUSEBUTTONUP:
         if (event.button.button == SDL_BUTTON_LEFT)
             InputFeed::Release(ToScreen(event.button.x, event.button.y));
+        break;
+    case SDL_DISPLAYEVENT:
+        for (const auto& [code, orientation] : ORIENTATIONS)
+            if (event.display.event == SDL_DISPLAYEVENT_ORIENTATION && event.display.data1 == code)
+                AutoRotation::ReportDeviceOrientation(orientation);
         break;
     case SDL_MOUSEWHEEL: InputFeed::Scroll(event.wheel.preciseY); break;
     case SDL_KEYDOWN:

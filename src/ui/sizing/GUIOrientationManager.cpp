@@ -1,7 +1,6 @@
 #include "ui/sizing/GUIOrientationManager.h"
 
 #include "engine/base/WorldLocal.h"
-#include "engine/host/Screen.h"
 #include "engine/scene/SceneObject.h"
 #include "ui/sizing/SizeHelperSettings.h"
 
@@ -11,15 +10,16 @@ namespace {
 
 WorldLocal<GUILayouterRotationType> currentRotationType;
 
-GUILayouterRotationType ScreenOrientation() {
-    return Screen::Width() > Screen::Height() ? GUILayouterRotationType::Landscape : GUILayouterRotationType::Portrait;
+GUILayouterRotationType RotationOf(Orientation upright) {
+    const bool isLandscape = upright == Orientation::LandscapeLeft || upright == Orientation::LandscapeRight;
+    return isLandscape ? GUILayouterRotationType::Landscape : GUILayouterRotationType::Portrait;
 }
 
 } // namespace
 
 GUILayouterRotationType GUIOrientationManager::CurrentRotationType() {
     if (*currentRotationType == GUILayouterRotationType::Both)
-        *currentRotationType = ScreenOrientation();
+        *currentRotationType = RotationOf(AutoRotation::ScreenOrientation());
     return *currentRotationType;
 }
 
@@ -29,9 +29,13 @@ void GUIOrientationManager::Awake() {
 }
 
 void GUIOrientationManager::CheckOrientation() {
-    const GUILayouterRotationType orientation = ScreenOrientation();
-    if (std::exchange(lastScreenOrientation, orientation) != orientation)
-        RotateTo(orientation);
+    const bool followsDevice = AutoRotation::IsOn();
+    const Orientation orientation =
+        followsDevice ? AutoRotation::DeviceOrientation() : AutoRotation::ScreenOrientation();
+    if (std::exchange(lastOrientation, orientation) == orientation)
+        return;
+    if (!followsDevice || AutoRotation::IsAllowed(orientation))
+        RotateTo(RotationOf(orientation));
 }
 
 void GUIOrientationManager::RotateTo(GUILayouterRotationType rotation) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/singletons/SingletonComponent.h"
+#include "engine/host/Orientation.h"
 #include "ui/sizing/GUILayouterRotationType.h"
 
 // Tells the root layouters which way up the screen is.
@@ -10,6 +11,7 @@ public:
 
     static GUILayouterRotationType CurrentRotationType();
 
+    // Follows the device where the game allows that, and else the screen. Turning from one side to the other counts.
     void CheckOrientation();
     void RotateToLandscape() { RotateTo(GUILayouterRotationType::Landscape); }
     void RotateToPortrait() { RotateTo(GUILayouterRotationType::Portrait); }
@@ -21,5 +23,5 @@ protected:
 private:
     void RotateTo(GUILayouterRotationType rotation);
 
-    std::optional<GUILayouterRotationType> lastScreenOrientation;
+    engine::Orientation lastOrientation = engine::Orientation::Unknown;
 };
