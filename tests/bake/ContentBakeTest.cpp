@@ -163,7 +163,12 @@ TEST_F(ContentBake, SpillsOntoAnotherPage) {
 
 TEST_F(ContentBake, MakesFontsWithCentredCapitalsAndSolidOutlines) {
     Write("fonts/Title.yaml", "{face: Dosis-ExtraBold, size: 50, outline: {width: 6, color: '#0000FF'}}");
+    Write("fonts/Gilded.yaml", "{face: Dosis-ExtraBold, size: 8, scale: 2, gradients: [['#FFFF00', '#FF0000']]}");
     BakeAndLaunch();
+    const auto gilded = Resources::Load<BitmapFont>("fonts/Gilded");
+    EXPECT_EQ(gilded->GradientCount(), 1);
+    EXPECT_EQ(gilded->TexelSize(), 0.5f);
+
     const auto font = Resources::Load<BitmapFont>("fonts/Title");
 
     EXPECT_EQ(font->LineHeight(), 60);

@@ -1,6 +1,7 @@
 #include "InterfaceFixture.h"
 #include "engine/math/Random.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/render/Renderer.h"
 #include "ui/text/spxTextMeshClickable.h"
 
 using namespace engine;
@@ -103,4 +104,37 @@ TEST_F(Labels, ALinkIsColouredOnceAndLiesUnderItsCollider) {
     const Bounds box = links->GetComponentInChildren<BoxCollider>()->WorldBounds();
     EXPECT_NEAR(box.Max().x, links->MeshBounds().Max().x, 0.01f);
     EXPECT_NEAR(box.size.x, WidthOf("rules"), 25);
+    EXPECT_EQ(links->GetTransform()->Find("Underlining")->Owner()->GetLayer(), Layer::Interface);
+}
+
+class BlockLetters : public Labels {
+protected:
+    BlockLetters() {
+        label->SetFont(world.Define<spxFontData>("fonts/Blocks", R"(
+            class: BitmapFont
+            lineHeight: 10
+            texelSize: 2
+            resultMeshCustomOffset: [100, 200]
+            gradients: [["#FF0000", "#0000FF"], "#00FF00"]
+            glyphs: [{code: 0, area: [0, 0, 7, 5], advance: 7}])"));
+    }
+};
+
+TEST_F(BlockLetters, AreCentredOnWholeTexelsAndMovedByTheirFont) {
+    label->SetText("a");
+    EXPECT_EQ(label->MeshBounds().Min().XY(), Vector2(100 - 4, 200 - 6));
+    label->SetAnchor(TextAnchor::UpperRight);
+    EXPECT_EQ(label->MeshBounds().Min().XY(), Vector2(100 - 7, 200 - 10));
+}
+
+TEST_F(BlockLetters, TakeTheLabelsGradientUntilACommandPicksAnother) {
+    label->SetTextureGradient(1);
+    label->SetText("a^0b");
+    const std::vector<Vector2>& uv2 = label->GetMesh().uv2;
+    EXPECT_EQ(uv2.at(0), Vector2(0.75f, 0.5f));
+    EXPECT_EQ(uv2.at(7), Vector2(0.25f, 0));
+
+    const Image gradients = label->CurrentMaterial()->secondTexture->ReadPixels();
+    EXPECT_EQ(gradients.pixels.front(), (Color32{255, 0, 0, 255}));
+    EXPECT_EQ(gradients.pixels.back(), (Color32{0, 255, 0, 255}));
 }

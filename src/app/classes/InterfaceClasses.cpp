@@ -35,6 +35,7 @@
 #include "ui/sprites/spxSliceBordersCollector.h"
 #include "ui/sprites/spxSlicedSprite.h"
 #include "ui/sprites/spxSpriteFromTexture.h"
+#include "ui/sprites/spxStreamedSpriteCollectionData.h"
 #include "ui/sprites/spxTiledSprite.h"
 #include "ui/sprites/spxUIMask.h"
 #include "ui/text/spxTextMeshClickable.h"
@@ -52,5 +53,6 @@ void RegisterInterfaceClasses() {
     RegisterClasses<spxSystem, SizeHelperSettings, PositionSetter, ScaleSetter, ColliderSetter, SpriteSetter,
                     MaskSetter, MeshSizeSetter>();
     RegisterClasses<spxSprite, spxSlicedSprite, spxTiledSprite, spxSpriteFromTexture, spxProgressBar, spxUIMask,
-                    spxSliceBordersCollector, SpriteRenderInitializer, spxTextMesh, spxTextMeshClickable>();
+                    spxSliceBordersCollector, spxStreamedSpriteCollectionData, SpriteRenderInitializer, spxTextMesh,
+                    spxTextMeshClickable>();
 }

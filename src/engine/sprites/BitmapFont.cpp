@@ -4,6 +4,19 @@
 
 namespace engine {
 
+namespace {
+
+Image SideBySide(const std::vector<Gradient>& gradients) {
+    constexpr int HEIGHT = 32;
+    Image image{static_cast<int>(gradients.size()), HEIGHT};
+    for (int row = 0; row < HEIGHT; ++row)
+        for (const Gradient& gradient : gradients)
+            image.pixels.push_back(Color32::From(gradient.Evaluate(static_cast<float>(row) / (HEIGHT - 1))));
+    return image;
+}
+
+} // namespace
+
 void Glyph::Describe(Fields<Glyph>& fields) {
     fields.Add("code", &Glyph::code);
     fields.Add("area", &Glyph::area);
@@ -20,6 +33,9 @@ void BitmapFont::KerningPair::Describe(Fields<KerningPair>& fields) {
 void BitmapFont::Describe(Fields<BitmapFont>& fields) {
     fields.Add("texture", &BitmapFont::texture);
     fields.Add("lineHeight", &BitmapFont::lineHeight);
+    fields.Add("texelSize", &BitmapFont::texelSize);
+    fields.Add("resultMeshCustomOffset", &BitmapFont::resultMeshCustomOffset);
+    fields.Add("gradients", &BitmapFont::gradients);
     fields.Add("glyphs", &BitmapFont::glyphs);
     fields.Add("kerning", &BitmapFont::kerning);
 }
@@ -30,6 +46,8 @@ void BitmapFont::OnLoaded() {
     material = Resources::Create<Material>();
     material->texture = texture;
     material->blend = Blend::Premultiplied;
+    if (!gradients.empty())
+        material->secondTexture = Texture::Create(SideBySide(gradients));
 }
 
 const Glyph* BitmapFont::Find(char32_t code) const {

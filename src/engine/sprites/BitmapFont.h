@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/math/Gradient.h"
 #include "engine/math/Rect.h"
 #include "engine/render/Material.h"
 
@@ -25,6 +26,12 @@ public:
     const Glyph& GlyphFor(char32_t code) const;
     float Kerning(char32_t first, char32_t second) const;
     Ref<Material> GetMaterial() const { return material; }
+    // In units; 0 when it is not known.
+    float TexelSize() const { return texelSize; }
+    // Added to every vertex of every label.
+    Vector2 ResultMeshCustomOffset() const { return resultMeshCustomOffset; }
+    // The columns of the material's second texture, each from the bottom of the line to its top.
+    int GradientCount() const { return static_cast<int>(gradients.size()); }
 
 protected:
     void OnLoaded() override;
@@ -44,6 +51,9 @@ private:
 
     Ref<Texture> texture;
     float lineHeight = 0;
+    float texelSize = 0;
+    Vector2 resultMeshCustomOffset;
+    std::vector<Gradient> gradients;
     std::vector<Glyph> glyphs;        // in the order of their codes
     std::vector<KerningPair> kerning; // likewise
 

@@ -1,5 +1,7 @@
 #include "ui/text/spxTextGeomGen.h"
 
+#include <cmath>
+
 using namespace engine;
 
 namespace spxTextGeomGen {
@@ -27,15 +29,22 @@ private:
     bool isKerned;
 };
 
+// A centred text would otherwise fall between the font's texels, and blur.
+float SnappedDown(float offset, float texelSize) {
+    return texelSize == 0 ? offset : std::floor(offset / texelSize) * texelSize;
+}
+
 // Of the first line's bottom.
 float YAnchorOffset(const spxTextMeshData& data, float height) {
     const int row = static_cast<int>(data.anchor) / 3;
-    return -height * row / 2 - data.ActualLineHeight();
+    const float offset = -height * row / 2 - data.ActualLineHeight();
+    return row == 1 ? SnappedDown(offset, data.FontInst()->TexelSize() * data.TotalScale().y) : offset;
 }
 
 float XAnchorOffset(const spxTextMeshData& data, float width) {
     const int column = static_cast<int>(data.anchor) % 3;
-    return -width * column / 2;
+    const float offset = -width * column / 2;
+    return column == 1 ? SnappedDown(offset, data.FontInst()->TexelSize() * data.TotalScale().x) : offset;
 }
 
 Color32 Tinted(Color32 untinted, Color tintColor) {
@@ -54,6 +63,13 @@ void AddGlyph(Mesh& mesh, const Glyph& glyph, Vector2 pen, Vector2 scale, Color3
         mesh.uv.push_back(glyph.uv.Min() + corner * glyph.uv.Size());
         mesh.colors.push_back(corner.y > 0 ? top : bottom);
     }
+}
+
+// The gradient runs over the whole line, so that it is level across short and tall letters.
+void AddGradient(Mesh& mesh, const Glyph& glyph, const spxFontData& font, float texU) {
+    const float columnMiddle = texU + 0.5f / static_cast<float>(font.GradientCount());
+    for (const float y : {glyph.area.Max().y, glyph.area.Min().y})
+        mesh.uv2.insert(mesh.uv2.end(), 2, {columnMiddle, y / font.LineHeight()});
 }
 
 } // namespace
@@ -84,8 +100,8 @@ void SetTextMeshGeom(Mesh& mesh, const spxTextMeshData& data) {
     const spxColoredText& formatted = data.FormattedText();
     const std::u32string_view text = formatted.Characters();
     const Pen pen(data);
-    InlineStyler styler;
-    styler.meshGradientTexU = static_cast<float>(data.textureGradient);
+    InlineStyler styler{.curGradientCount = pen.font.GradientCount()};
+    spxColoredText::SetTexUCommand{static_cast<float>(data.textureGradient)}.Apply(styler);
 
     Vector2 position(0, YAnchorOffset(data, GetMeshDimensionsForString(data, text).y));
     std::size_t lineStart = 0;
@@ -101,9 +117,12 @@ void SetTextMeshGeom(Mesh& mesh, const spxTextMeshData& data) {
             finishLine();
             continue;
         }
-        AddGlyph(mesh, pen.font.GlyphFor(text[i]), position, data.TotalScale().XY(),
+        const Glyph& glyph = pen.font.GlyphFor(text[i]);
+        AddGlyph(mesh, glyph, position + pen.font.ResultMeshCustomOffset(), data.TotalScale().XY(),
                  Tinted(styler.meshTopColor, data.color),
                  Tinted(styler.meshBottomColor, data.useGradient ? data.color2 : data.color));
+        if (styler.curGradientCount > 0)
+            AddGradient(mesh, glyph, pen.font, styler.meshGradientTexU);
         position.x += pen.Advance(text, i);
     }
     finishLine();

@@ -46,7 +46,7 @@ float InRange(const DataNode& node, float least, float most) {
 }
 
 Recipe::Recipe(const DataNode& node) {
-    node.ExpectKeys({"face", "size", "scale", "outline"});
+    node.ExpectKeys({"face", "size", "scale", "outline", "resultMeshCustomOffset", "gradients"});
     face = node.Get("face");
     size = InRange(node.Get("size"), 4, 256);
     if (const DataNode* value = node.Find("scale"))
@@ -181,7 +181,8 @@ DataNode KerningPairs(const Typesetter& typesetter, std::u32string_view codes) {
 
 Outputs BakeFont(const Job& job) {
     const Source& source = job.sources.front();
-    const Recipe recipe(ParseYaml(source.bytes, source.File()));
+    const DataNode written = ParseYaml(source.bytes, source.File());
+    const Recipe recipe(written);
     const Typesetter typesetter(recipe);
     const std::u32string codes = Repertoire(typesetter);
 
@@ -205,6 +206,10 @@ Outputs BakeFont(const Job& job) {
     DataNode font = Description("BitmapFont", source);
     font.Set("texture", packing.AddPages(job.name, outputs)[0]);
     font.Set("lineHeight", DataNode::Number(typesetter.LineHeight()));
+    font.Set("texelSize", DataNode::Number(1 / recipe.scale));
+    for (const char* field : {"resultMeshCustomOffset", "gradients"})
+        if (const DataNode* value = written.Find(field))
+            font.Set(field, *value);
     font.Set("glyphs", std::move(glyphs));
     font.Set("kerning", KerningPairs(typesetter, codes));
     outputs.push_back(Output::Resource(job.name, font));
