@@ -42,6 +42,17 @@ TEST_F(Controls, OnlyAnAnimatedShrinkSwitchesTheObjectOff) {
     EXPECT_FALSE(control->Owner()->IsActiveSelf());
 }
 
+TEST_F(Controls, AHideThatCutsAShowShortStillCallsBack) {
+    for (const float wait : {0.32f, 0.35f, 0.38f}) { // so that either of the two may be the first to notice the end
+        control->Show(Note("shown"));
+        world.RunFor(wait);
+        control->Hide(Note("hidden"));
+        world.RunFor(1);
+        EXPECT_THAT(TakeDiary(), testing::UnorderedElementsAre("shown", "hidden")) << wait;
+        EXPECT_FALSE(control->Owner()->IsActiveSelf());
+    }
+}
+
 TEST_F(Controls, JumpsUnderAnInactiveParent) {
     root->Owner()->SetActive(false);
     control->Show(Note("shown"));

@@ -53,8 +53,10 @@ void GUIBounceControl::Stop(bool immediately) {
 }
 
 void GUIBounceControl::OnEnable() {
-    if (isActive)
-        BounceTween()->SetEnabled(true);
+    if (isActive && BounceTween()->IsEndStateSet()) // it was played while inactive, and only jumped
+        Bounce(startDelay);
+    else if (isActive)
+        bounceTween->SetEnabled(true);
 }
 
 void GUIBounceControl::OnDisable() {

@@ -144,7 +144,22 @@ void GUIControl::HideTweenData(bool immediately, float delay) {
     }
 }
 
+// Counts a completion routine for as long as it lives, however it ends.
+class GUIControl::Waiter {
+public:
+    explicit Waiter(Ref<GUIControl> control) : control(control) { ++control->waiterCount; }
+    Waiter(const Waiter&) = delete;
+    ~Waiter() {
+        if (control)
+            --control->waiterCount;
+    }
+
+private:
+    Ref<GUIControl> control;
+};
+
 Routine GUIControl::StartAnimation(ActionWithInvokes completion) {
+    const Waiter waiter(this);
     while (IsAnimating())
         co_await (isAnimatingIgnoreTimeScale ? Wait::RealSeconds(POLL_INTERVAL) : Wait::Seconds(POLL_INTERVAL));
     completion.onFinished(this);
@@ -153,7 +168,8 @@ Routine GUIControl::StartAnimation(ActionWithInvokes completion) {
         co_return;
     DeactivateObjectsToHide();
     const Vector3 scale = GetTransform()->LocalScale();
-    if (scale.x < VANISHED_SCALE || scale.y < VANISHED_SCALE)
+    // Switching off ends every routine here, so it is left to the last of overlapping runs.
+    if (waiterCount == 1 && (scale.x < VANISHED_SCALE || scale.y < VANISHED_SCALE))
         Owner()->SetActive(false);
 }
 

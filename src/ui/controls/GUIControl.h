@@ -94,9 +94,12 @@ protected:
     std::vector<engine::Ref<engine::SceneObject>> deactivateOnHideObjects;
 
 private:
+    class Waiter;
+
     bool RestsAt(bool isEnd) const;
     float LongestRun(float ShowableObject::*delay, float TweenData::*durationScale) const;
     void SetControlActive(bool active);
 
     bool hasBegunToHide = false;
+    int waiterCount = 0; // shows and hides that have yet to call back
 };
