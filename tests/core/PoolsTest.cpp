@@ -30,6 +30,9 @@ ParticleSystemHandler: {particleSystems: all}
 /A: {ParticleEmitter: {sortingOrder: 5, duration: 0.2, life: 0.2, burst: 1, speed: [1, 3]}}
 /B: {ParticleEmitter: {sortingOrder: 3, duration: 0.2}}
 /C: {ParticleEmitter: {sortingOrder: 7, duration: 0.2}})");
+        world.Define("sparks/FX_Fountain", R"(
+extends: sparks/FX_Spark
+AutoReturnToPoolEffect: {lifeTime: 1, beforeMoveToPoolDelay: 0.5})");
         GameManager::OnGamePreLoad.Raise();
     }
 
@@ -103,6 +106,39 @@ TEST_F(EffectsTest, SortingKeepsTheEmittersOrderAmongThemselves) {
     std::vector<int> orders;
     spark->VisitAllParticleSystems([&](Ref<ParticleEmitter> emitter) { orders.push_back(emitter->sortingOrder); });
     EXPECT_EQ(orders, (std::vector{11, 10, 12}));
+}
+
+TEST_F(EffectsTest, ATimedEffectStopsAndReturnsOnEveryUse) {
+    for (int use = 0; use < 2; ++use) {
+        const auto fountain = effects->CreateSystem("FX_Fountain", true);
+        fountain->Play();
+        world.RunFor(0.9f);
+        EXPECT_TRUE(fountain->IsPlaying());
+        world.RunFor(0.5f);
+        EXPECT_FALSE(fountain->IsAlive());
+        EXPECT_FALSE(IsPooled(fountain));
+        world.RunFor(0.2f);
+        EXPECT_TRUE(IsPooled(fountain));
+    }
+}
+
+TEST_F(EffectsTest, AHitEffectLeansWithTheGroundItStandsOn) {
+    world.Spawn("{position: [50, 0], rotation: 30, BoxCollider2D: {size: [400, 10]}}");
+    const auto effect = world.Spawn("AutoReturnToPoolEffect: {isMustConsiderTerrainNormalForHitEffect: true}");
+    EXPECT_NEAR(effect->GetTransform()->EulerAngles().z, 30, 0.1f);
+}
+
+TEST_F(EffectsTest, TheMoonShinesWhileItsSkyIsOnAndMayBeMissing) {
+    const auto sky = world.Spawn("MoonHandler: {moonFxName: FX_Spark, moonTransform: .}");
+    const auto moon = sky->GetComponentInChildren<ParticleSystemHandler>();
+    world.RunFor(1);
+    EXPECT_TRUE(moon->IsPlaying());
+    sky->SetActive(false);
+    EXPECT_TRUE(IsPooled(moon));
+    sky->SetActive(true);
+    EXPECT_TRUE(moon->IsPlaying() && moon->IsActiveAndEnabled());
+
+    world.Spawn("MoonHandler: {moonFxName: FX_Unknown, moonTransform: .}")->SetActive(false);
 }
 
 TEST(EffectsScale, DoublesAnInterfaceEffectAndLeavesAWorldEffectAlone) {

@@ -1,6 +1,9 @@
 #include "InterfaceFixture.h"
+#include "engine/time/Time.h"
 #include "ui/input/spxUIItem.h"
+#include "ui/input/spxUIManager.h"
 #include "ui/scroll/spxUIScrollView.h"
+#include "ui/sprites/spxSlicedSprite.h"
 
 using namespace engine;
 using testing::ElementsAre;
@@ -54,6 +57,75 @@ TEST_F(Buttons, OneShrunkToNothingTakesNoTouches) {
     EXPECT_TRUE(diary.empty());
 }
 
+TEST_F(Buttons, EachFingerHoldsItsOwnWithMultiTouch) {
+    const auto other = Spawn<spxUIItem>("{extends: templates/ui/kit/Button, position: [0, 300]}");
+    other->OnClick.Add(Note("other"));
+    const auto pressBoth = [&] {
+        world.Press(OnScreen({}));
+        world.Press(OnScreen({0, 300, 0}), 1);
+        world.Release(OnScreen({0, 300, 0}), 1);
+        world.Release(OnScreen({}));
+        return TakeDiary();
+    };
+    EXPECT_THAT(pressBoth(), ElementsAre("down", "up", "release", "other", "sound"));
+    spxUIManager::Instance()->SetUseMultiTouch(true);
+    EXPECT_THAT(pressBoth(), ElementsAre("down", "other", "sound", "up", "click", "sound", "release"));
+
+    other->OnClick.Add([&] { GUIManager::InputDisable(other); });
+    EXPECT_THAT(pressBoth(), ElementsAre("down", "other", "up", "release", "sound"));
+}
+
+TEST_F(Buttons, APushedLookIsUndoneOnlyAfterAPush) {
+    const auto face = Spawn<spxSlicedSprite>(R"(
+        position: [0, 300]
+        spxUIItem: {}
+        spxSlicedSprite: {sprite: ui/button_green, dimensions: [200, 100], createBoxCollider: true}
+        GUIButtonStateSwitcher:
+          {buttonSprite: ., normalSpriteName: button_green, pressedSpriteName: button_grey, pressedOffset: -4})");
+    const auto look = [&] {
+        return std::tuple(face->CurrentSprite()->name, face->Dimensions().y, face->GetTransform()->LocalPosition().y);
+    };
+    face->Owner()->SetActive(false);
+    face->Owner()->SetActive(true);
+    EXPECT_EQ(look(), std::tuple("button_green", 100, 300));
+    world.Press(OnScreen({0, 300, 0}));
+    EXPECT_EQ(look(), std::tuple("button_grey", 92, 296));
+    world.Release(OnScreen({0, 300, 0}));
+    EXPECT_EQ(look(), std::tuple("button_green", 100, 300));
+}
+
+class Mouse : public InterfaceFixture {
+protected:
+    Mouse() : InterfaceFixture("TouchManager: {useMouse: true}") {}
+};
+
+TEST_F(Mouse, IsHeldUntilItLeavesTheTapDistance) {
+    TouchManager::TouchBeganEvent.Add(Note("began"));
+    TouchManager::TouchHoldEvent.Add(Note("hold"));
+    TouchManager::TouchMoveEvent.Add(Note("move"));
+    TouchManager::TouchEndedEvent.Add(Note("ended"));
+    TouchManager::MoveLeftEvent.Add(Note("left"));
+    world.Press({100, 100});
+    world.Move({110, 100});
+    world.Move({400, 100});
+    world.Tick();
+    world.Release({400, 100});
+    world.TapKey(Key::Left);
+    EXPECT_THAT(diary, ElementsAre("began", "hold", "hold", "move", "move", "ended", "left"));
+}
+
+TEST_F(Mouse, HoversAndClicks) {
+    const auto button = Spawn<spxUIItem>("{extends: templates/ui/kit/Button, spxUIItem: {isHoverEnabled: true}}");
+    button->OnHoverOver.Add(Note("over"));
+    button->OnClick.Add(Note("click"));
+    button->OnHoverOut.Add(Note("out"));
+    world.Move(OnScreen({}));
+    Tap(*button);
+    world.Move({0, 0});
+    EXPECT_THAT(diary, ElementsAre("over", "click", "out"));
+    EXPECT_EQ(button->GetTouch().fingerId, spxUITouch::MOUSE_POINTER_FINGER_ID);
+}
+
 using Touches = InterfaceFixture;
 
 TEST_F(Touches, OnlyTheFirstFingerIsFollowed) {
@@ -102,6 +174,17 @@ TEST_F(Scrolling, SpringsBackToEitherEnd) {
         world.RunFor(2);
         EXPECT_FLOAT_EQ(list->ContentOffsetValue(), rest);
     }
+}
+
+TEST_F(Scrolling, GlidesToWhereItForetoldEvenInAPausedGame) {
+    const Ref<spxUIScrollView> list = SpawnList();
+    EXPECT_EQ(list->CalculateDestinationValue(10, 0, 500), 0); // no frame has passed yet
+    Time::SetTimeScale(0);
+    world.Drag(OnScreen({300, 0, 0}), OnScreen({300, 100, 0}), 5);
+    const float foretold = list->CalculateDestinationValue(20, 0, 500);
+    EXPECT_GT(foretold, list->ContentOffsetValue() + 100);
+    world.RunFor(2);
+    EXPECT_NEAR(list->ContentOffsetValue(), foretold, 0.01f);
 }
 
 TEST_F(Scrolling, AStripSnapsToACardAndSurvivesHavingNone) {

@@ -15,9 +15,9 @@ protected:
         int UpdateOrder() const override { return -200; }
     };
 
-    InterfaceFixture() {
+    explicit InterfaceFixture(const std::string& changes = "") {
         world.Spawn("extends: templates/managers/LocalisationManager");
-        root = world.Spawn("extends: templates/managers/Interface")->GetTransform();
+        root = world.Spawn("extends: templates/managers/Interface\n" + changes)->GetTransform();
         world.Add<TouchPump>();
     }
 

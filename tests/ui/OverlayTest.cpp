@@ -1,4 +1,5 @@
 #include "InterfaceFixture.h"
+#include "engine/assets/ContentCheck.h"
 #include "screens/rewards/GUIMapPopup.h"
 #include "ui/overlay/GUIUniversalScreen.h"
 #include "ui/screens/GUIScreenManager.h"
@@ -78,4 +79,12 @@ TEST_F(Overlay, BannersQueueByPriority) {
     EXPECT_EQ(Banner(), "Excellent");
     world.RunFor(1.6f);
     EXPECT_EQ(Banner(), "");
+}
+
+TEST_F(Overlay, ValidationRejectsABannerThatLeavesAsItCame) {
+    world.Define("templates/Alike",
+                 "{extends: templates/ui/overlay/Universal, GUIUniversalScreen: {finalCurve: back}}");
+    ContentCheck check;
+    check.CheckResource("templates/Alike");
+    EXPECT_THAT(check.Errors(), testing::Contains(testing::HasSubstr("must differ")));
 }

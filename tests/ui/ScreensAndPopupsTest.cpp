@@ -1,10 +1,14 @@
 #include "InterfaceFixture.h"
+#include "core/shell/GameManager.h"
 #include "engine/render/Renderer.h"
 #include "ui/popups/GUIPopupManager.h"
+#include "ui/screens/GUILoaderScreen.h"
 #include "ui/screens/GUIScreenManager.h"
+#include "ui/sprites/spxSpriteFromTexture.h"
 
 using namespace engine;
 using testing::ElementsAre;
+using testing::StartsWith;
 
 class Popups : public InterfaceFixture {
 protected:
@@ -60,6 +64,16 @@ TEST_F(Popups, TheBackKeyClosesOnceAndRespectsTheLock) {
     world.TapKey(Key::Escape);
     world.RunFor(1);
     EXPECT_THAT(diary, ElementsAre("NoInternet"));
+}
+
+TEST_F(Popups, OneThatIsHidingIgnoresTheBackKeyEvenWithInputOn) {
+    popups->ShowPopup(NoInternet);
+    world.RunFor(0.5f);
+    const Ref<GUIPopup> popup = popups->PopupByType(NoInternet);
+    popup->Hide();
+    GUIManager::InputEnable(popup);
+    world.TapKey(Key::Escape);
+    EXPECT_FALSE(GUIManager::IsInputLocked()); // a second Hide would have locked it again
 }
 
 class Screens : public InterfaceFixture {
@@ -122,4 +136,35 @@ TEST_F(Screens, TheLoadingScreenHoldsInputWhileItIsUp) {
     EXPECT_TRUE(GUIManager::IsInputLocked());
     screens->HideScreen(Loading);
     Settle();
+}
+
+TEST_F(Screens, OneUnderAnInactiveParentAnnouncesEachStepOnce) {
+    GUIScreen::OnShowStart.Add(Note("showing"));
+    GUIScreen::OnHideStart.Add(Note("hiding"));
+    const Ref<Transform> shelf = Spawn("active: false")->GetTransform();
+    const Ref<GUIScreen> menu = Instantiate(screens->ScreenTemplateByType(Menu), shelf);
+    menu->Show();
+    menu->Hide();
+    EXPECT_THAT(diary, ElementsAre("showing", "+Menu", "hiding", "-Menu"));
+    EXPECT_FALSE(GUIManager::IsInputLocked());
+}
+
+TEST_F(Screens, TheLoaderCoversEverythingUntilAMomentAfterLoadingBegins) {
+    const auto loader = Spawn<GUILoaderScreen>(
+        "{extends: templates/ui/screens/Loader, GUILoaderScreen: {loaderDuration: 1, loaderMinDuration: 9}}");
+    GUILoaderScreen::OnLoaderHide.Add(Note("gone"));
+    loader->ShowImmediately();
+    world.RunFor(3);
+    const auto picture = loader->GetComponentInChildren<spxSpriteFromTexture>();
+    const Ref<Texture> texture = picture->GetTexture();
+    EXPECT_NEAR(picture->CachedRenderer()->WorldBounds().size.x, 2208, 1);
+
+    GameManager::OnGamePreLoad.Raise();
+    world.RunFor(1.1f);
+    EXPECT_TRUE(loader->IsShown());
+    world.RunFor(1);
+    EXPECT_THAT(diary, ElementsAre(StartsWith("+"), StartsWith("-"), "gone"));
+    EXPECT_FALSE(loader);
+    EXPECT_FALSE(texture);
+    EXPECT_FALSE(GUIManager::IsInputLocked());
 }

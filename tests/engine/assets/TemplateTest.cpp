@@ -145,6 +145,25 @@ TEST_F(TemplateTest, ExtendsAndNestsWithParameters) {
     EXPECT_TRUE(signs[1]->nails.empty());
 }
 
+TEST_F(TemplateTest, ABaseSetsTheFieldsOfAClassThatItIsGivenByName) {
+    world.Define("test/Base", "{abstract: true, params: {class: ~}, $class: {text: base}}");
+    world.Define("test/Middle", R"(
+abstract: true
+params: {class: ~, child: /Tag}
+extends: test/Base
+with: {class: $class}
+$child: {$class: {text: middle}}
+)");
+    const auto props = world.Spawn("{extends: test/Middle, with: {class: Prop}, /Tag: {Prop: {text: own}}}")
+                           ->GetComponentsInChildren<Prop>();
+    ASSERT_EQ(props.size(), 2u);
+    EXPECT_EQ(props[0]->text, "base");
+    EXPECT_EQ(props[1]->text, "own");
+
+    for (const char* arguments : {"{}", "{class: [Prop]}", "{class: Porp}"})
+        EXPECT_THROW(world.Spawn("extends: test/Base\nwith: " + std::string(arguments)), ContentError) << arguments;
+}
+
 TEST_F(TemplateTest, BadContentNamesItsLineAndWhatWasExpected) {
     const struct {
         const char* secondLine;
@@ -162,6 +181,7 @@ TEST_F(TemplateTest, BadContentNamesItsLineAndWhatWasExpected) {
         {"Sign: {text: gibberish}", "expected a name from the words, found 'gibberish'"},
         {"Sign: {paint: {coats: 0}}", "needs a coat"},
         {"Sign: {text: $unknown}", "expected a parameter"},
+        {"$unknown: {text: x}", "expected a parameter"},
         {"with: {lable: x}", "expected a parameter"},
         {"/Post/Top: {}", "expected a path of existing children"},
     };
