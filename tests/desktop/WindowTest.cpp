@@ -2,6 +2,7 @@
 
 #include "desktop/window/TickPacer.h"
 #include "engine/render/DrawList.h"
+#include "engine/render/Graphics.h"
 #include "support/TestWorld.h"
 
 #include <gtest/gtest.h>
@@ -70,6 +71,39 @@ TEST_F(GraphicsTest, BlendsAndShowsPicturesUpright) {
     EXPECT_EQ(PixelAt(150, 10), (Color32{51, 0, 204, 255}));
     EXPECT_EQ(PixelAt(250, 10), (Color32{51, 0, 255, 255}));
     EXPECT_EQ(texture->ReadPixels().pixels, picture.pixels) << "read back from the device";
+}
+
+TEST_F(GraphicsTest, UnloadsThePicturesLeastLatelyDrawnOnceOverBudget) {
+    struct CountingGraphics : Graphics {
+        struct Nothing : DeviceTexture {
+            Image ReadBack() const override { return {}; }
+        };
+        void Draw(const DrawList&) override {}
+        Image Capture() override { return {}; }
+        std::unique_ptr<DeviceTexture> Upload(const Image&) override {
+            ++uploads;
+            return std::make_unique<Nothing>();
+        }
+        int uploads = 0;
+    } graphics;
+    std::vector<Ref<Texture>> textures(3);
+    for (Ref<Texture>& texture : textures)
+        texture = Texture::CreateFromPng(Image{1, 1, {RED}}.EncodePng());
+
+    TextureBudget budget(2);
+    const struct {
+        std::vector<int> drawn;
+        int uploads;
+    } frames[] = {{{0, 1}, 2}, {{0}, 0}, {{2}, 1}, {{0}, 0}, {{1}, 1}, {{0, 1, 2}, 1}, {{0, 1, 2}, 0}};
+    for (const auto& frame : frames) {
+        list.Clear();
+        for (const int index : frame.drawn)
+            Paint({0, 0, 1, 1}, 0, {}, Blend::Straight, textures[index]);
+        budget.MakeRoomFor(list);
+        for (const int index : frame.drawn)
+            textures[index]->UploadedTo(graphics);
+        EXPECT_EQ(std::exchange(graphics.uploads, 0), frame.uploads) << "frame " << &frame - frames;
+    }
 }
 
 TEST(Letterbox, MapsTheMouseThroughTheBars) {

@@ -1,5 +1,6 @@
 #include "playtest/Report.h"
 
+#include <algorithm>
 #include <fmt/format.h>
 
 using namespace engine;
@@ -43,6 +44,8 @@ void Report::Print() const {
 }
 
 void Report::Write(LogLevel level, std::string_view message) {
+    if (std::ranges::any_of(expected, [message](const std::string& start) { return message.starts_with(start); }))
+        level = LogLevel::Info;
     if (level == LogLevel::Error) {
         if (++errorCount <= MAX_PRINTED_ERRORS || isVerbose)
             fmt::print(stderr, "error: {}\n", message);

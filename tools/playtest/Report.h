@@ -16,6 +16,8 @@ public:
     void Add(std::string_view key, std::string_view text);
     void Add(std::string_view key, const std::vector<std::string>& texts);
 
+    // From now on an error that begins so is only news.
+    void Expect(std::string_view beginning) { expected.emplace_back(beginning); }
     int ErrorCount() const { return errorCount; }
     void Print() const;
 
@@ -23,6 +25,7 @@ public:
 
 private:
     std::string members;
+    std::vector<std::string> expected;
     int errorCount = 0;
     bool isVerbose;
 };

@@ -61,6 +61,8 @@ class KillCommand final : public Command {
     }
 
     void Run(Report& report) override {
+        for (const std::string_view error : FaultyNetwork::EXPECTED_ERRORS)
+            report.Expect(error);
         void* shared = mmap(nullptr, sizeof(Testimony), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
         if (shared == MAP_FAILED || !mkdtemp(folder.data()))
             throw std::runtime_error("Cannot make a profile to play on");

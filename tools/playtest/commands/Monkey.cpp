@@ -21,6 +21,8 @@ class MonkeyCommand final : public Command {
     }
 
     void Run(Report& report) override {
+        for (const std::string_view error : FaultyNetwork::EXPECTED_ERRORS)
+            report.Expect(error);
         Stage stage(settings);
         Monkey monkey(stage, settings.seed);
         if (isAdvanced)

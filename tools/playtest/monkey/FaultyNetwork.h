@@ -9,6 +9,10 @@ namespace playtest {
 // It sets their addresses for the whole process, so make it before the game is launched.
 class FaultyNetwork {
 public:
+    // How the game rightly reports the requests that are lost.
+    static constexpr std::string_view EXPECTED_ERRORS[] = {"Request Finished with Error! The connection was reset",
+                                                           "Processing the request Timed Out!"};
+
     FaultyNetwork(engine::ScriptedHttp& http, std::uint64_t seed);
 
     // The share of requests that are lost, refused or answered with nonsense.
