@@ -40,7 +40,7 @@ class MonkeyCommand final : public Command {
     void BringBackToKick(Stage& stage) const {
         const auto tick = [&stage] { stage.Tick(); };
         try {
-            autoplay::Bot(tick, {}, settings.seed).PlayUntil(autoplay::Bot::IsAboutToKick);
+            autoplay::Bot(tick, {.buysUpgrades = false}, settings.seed).PlayUntil(autoplay::Bot::IsAboutToKick);
             autoplay::Player(tick).KickIdeally();
         } catch (const std::exception& stall) {
             LogError(stall.what());
