@@ -227,7 +227,9 @@ void LevelManager::ChangeScreen(GUIScreenType screen, bool isNeedSwitchPlane, Ac
 
 void LevelManager::GameManager_OnGameSuspend(bool isEnteredBackground) {
     const bool isReturn = std::exchange(isSuspendStarted, isEnteredBackground) && !isEnteredBackground;
-    const bool isPlaying = currentLevelState != LevelState::MainMenu && currentLevelState != LevelState::LevelFinish;
+    // A level that has not started waits behind a popup, such as the story, which needs time to run in order to close.
+    const bool isPlaying =
+        levelStarted && currentLevelState != LevelState::MainMenu && currentLevelState != LevelState::LevelFinish;
     const Ref<GUIPopupManager> popups = GUIPopupManager::Instance();
     if (!isReturn || !isPlaying || isAfterSuspendPopupSequenceActive || popups->IsPopupActive(GUIPopupType::Pause))
         return;

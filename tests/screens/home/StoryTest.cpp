@@ -1,5 +1,6 @@
 #include "app/Game.h"
 #include "core/preferences/CustomPlayerPrefs.h"
+#include "engine/host/Application.h"
 #include "progression/stats/StatsManager.h"
 #include "support/game/TestGame.h"
 #include "ui/input/spxUIItem.h"
@@ -46,6 +47,15 @@ TEST(Story, IsSkippedByTheBackKeyHoweverOftenItIsPressed) {
     game.TapKey(Key::Escape);
     ASSERT_TRUE(game.RunUntil([] { return !StoryPopup(); }, 2));
     EXPECT_TRUE(StatsManager::GameStats().IsStoryShowed());
+    game.player.WaitForMenu();
+}
+
+TEST(Story, GoesOnAfterTheWindowWasMinimised) {
+    TestGame game;
+    BeginFirstStory(game);
+    Application::OnBackgroundChanged.Raise(true);
+    Application::OnBackgroundChanged.Raise(false);
+    EXPECT_TRUE(game.RunUntil([] { return !StoryPopup(); }, 25));
     game.player.WaitForMenu();
 }
 
