@@ -123,7 +123,7 @@ TEST(Offers, EachAccountRewardsOneFollowOnThePlayersReturn) {
     popups->ShowPopup(GUIPopupType::Subscribe, {}, true);
     game.RunFor(1);
     const engine::Ref<GUIPopup> popup = popups->PopupByType(GUIPopupType::Subscribe);
-    game.Tap(*popup->GetTransform()->Find("Panel/Rows/Buttons/SendButton")->Owner());
+    game.Tap(*popup->GetTransform()->Find("Panel/Action/ActionButton")->Owner());
     game.RunFor(1);
     EXPECT_THAT(game.devices.platform.openedUrls, ElementsAre("https://example.org/second"));
     EXPECT_FALSE(popup);

@@ -147,6 +147,10 @@ void GUIRouletteScreen::InitializeTextLabels() {
 
 std::string GUIRouletteScreen::PrizeText() const {
     const auto localized = LocalisationManager::LocalizedStringOrSource;
+    if (rewardSlot->RewardType() == RouletteRewardType::Emoji)
+        return localized("ui.roulette.won.emoji");
+    if (rewardSlot->RewardType() == RouletteRewardType::Penguin)
+        return localized("ui.roulette.won.penguin");
     if (rewardSlot->RewardType() != RouletteRewardType::Upgrade)
         return std::to_string(RouletteManager::Instance()->CoinsRewardByType(rewardSlot->RewardType())) +
                localized("ui.roulette.labelwin.postfix.coins");

@@ -100,6 +100,7 @@ std::vector<View> IngameViews() {
         Revive("RevivePopupForVideo", false),
         Result("LevelProgressPopup", {.level = 1, .upgradeLevel = 12}),
         Result("LevelProgressPopupLost", {.level = 12}, autoplay::Aim{.elevation = 75, .force = 0.5f}),
+        Result("LevelProgressPopupFruit", {.level = 10}),
         {"HoleArrow", ShowHoleArrow},
         Tutorial("DragLesson", ControlType::ParabolicTrajectory, Lesson::BitForceChoose),
         Tutorial("DragHoleLesson", ControlType::ParabolicTrajectory, Lesson::ComeInHole),
