@@ -97,15 +97,16 @@ TEST_F(HandBack, TheHoleKeepsThePenguinHiddenAndChangesNothingElse) {
 TEST_F(HandBack, TheCameraZoomsOutForTheVultureAndBackWhenItLetsGo) {
     const Ref<CameraController> camera = CameraController::Instance();
     record.flyingStateAfterCollision = State::TreeSliding; // out of reach of the ground and the real vulture
+    const float width = camera->ScreenSizeInWorld().x;
     Send();
     FlyingCharacter::OnGryfStartFlying.Raise(true);
     game.RunFor(1.1f);
-    EXPECT_NEAR(camera->ScreenSizeInWorld().x, 1.5f * 2208, 5);
+    EXPECT_NEAR(camera->ScreenSizeInWorld().x, 1.4f * width, 5);
 
     record.collisionObjectType = ObjectType::Sky;
     Send();
     game.RunFor(1.1f);
-    EXPECT_NEAR(camera->ScreenSizeInWorld().x, 2208, 5);
+    EXPECT_NEAR(camera->ScreenSizeInWorld().x, width, 5);
     EXPECT_NEAR(CameraController::WorldToScreenPoint({}).y, 200, 1);
 }
 

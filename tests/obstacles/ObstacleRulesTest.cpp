@@ -81,6 +81,7 @@ TEST(ObstacleRules, ValidationRejectsWhatWouldStrandAThrow) {
         {"Elephant", "ElephantObstacleAnimationCache: {animationByType: {TrunkKick: Idle}}", "must send TrunkKick"},
         {"Giraffe", "GiraffeObstacleAnimationCache: {animationsEventSettings: {ChangeLayerOriginal: Back}}",
          "must send Back"},
+        {"Elephant", "ElephantObstacleAnimationCache: {animationsEventSettings: {Fart: Toot}}", "no event Toot"},
         {"Snake", "SnakeObstacle: {factorSettings: {}}", "ObstacleSnake has no factors"},
         {"Snake", "/Leave: {ObstacleAnchorsContainer: {anchors: []}}", "no anchor to leave from"},
         {"Vulture", "GryfObstacle: {gryfSpeed: -1000}", "gryfSpeed must be positive"},

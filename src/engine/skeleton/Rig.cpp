@@ -1,5 +1,6 @@
 #include "engine/skeleton/Rig.h"
 
+#include "engine/assets/ContentCheck.h"
 #include "engine/skeleton/RigReader.h"
 
 #include <algorithm>
@@ -9,6 +10,11 @@ namespace engine {
 bool Rig::ReadShortForm(const DataNode& node, Rig& rig) {
     RigReader(rig).Read(node);
     return true;
+}
+
+void Rig::Validate(ContentCheck& check) const {
+    for (const Clip& clip : clips)
+        check.Require(!clip.Timelines().empty() || !clip.Events().empty(), "the clip " + clip.Name() + " is empty");
 }
 
 const Clip* Rig::FindClip(std::string_view name) const {

@@ -33,6 +33,7 @@ public:
 
     static void Describe(Fields<Rig>&) {}
     static bool ReadShortForm(const DataNode& node, Rig& rig);
+    void Validate(ContentCheck& check) const override;
 
     // Null when there is none of that name.
     const Clip* FindClip(std::string_view name) const;

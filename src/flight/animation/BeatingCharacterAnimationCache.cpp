@@ -5,7 +5,7 @@
 #include "core/utility/ArrayExtention.h"
 #include "core/vibration/VibrationManager.h"
 #include "engine/scene/SceneObject.h"
-#include "flight/animation/RigCheck.h"
+#include "engine/skeleton/RigCheck.h"
 #include "progression/bats/BitInfo.h"
 #include "progression/bats/BitManager.h"
 #include "screens/rewards/bats/GUIBitsChoosingPopup.h"

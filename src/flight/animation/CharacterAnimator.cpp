@@ -3,9 +3,9 @@
 #include "core/audio/SoundManager.h"
 #include "core/utility/ArrayExtention.h"
 #include "engine/data/Fields.h"
+#include "engine/skeleton/RigCheck.h"
 #include "flight/animation/BeatingCharacterAnimationType.h"
 #include "flight/animation/FlyingCharacterAnimationType.h"
-#include "flight/animation/RigCheck.h"
 
 #include <set>
 

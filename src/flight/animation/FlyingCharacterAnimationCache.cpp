@@ -9,7 +9,7 @@
 #include "core/vibration/VibrationManager.h"
 #include "core/vibration/VibrationSettings.h"
 #include "engine/scene/SceneObject.h"
-#include "flight/animation/RigCheck.h"
+#include "engine/skeleton/RigCheck.h"
 #include "flight/penguin/FlyingCharacter.h"
 #include "ui/popups/GUIPopupManager.h"
 

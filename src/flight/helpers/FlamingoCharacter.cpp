@@ -3,7 +3,7 @@
 #include "core/audio/AudioKeys.h"
 #include "core/audio/SoundManager.h"
 #include "engine/scene/SceneObject.h"
-#include "flight/animation/RigCheck.h"
+#include "engine/skeleton/RigCheck.h"
 
 using namespace engine;
 

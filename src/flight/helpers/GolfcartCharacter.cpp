@@ -3,8 +3,8 @@
 #include "core/effects/ParticleSystemKeys.h"
 #include "core/effects/ParticleSystemManager.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/skeleton/RigCheck.h"
 #include "flight/animation/EventVibration.h"
-#include "flight/animation/RigCheck.h"
 
 using namespace engine;
 

@@ -2,6 +2,7 @@
 
 #include "engine/assets/ContentCheck.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/skeleton/RigCheck.h"
 #include "engine/skeleton/Skeleton.h"
 
 using namespace engine;
@@ -9,6 +10,11 @@ using namespace engine;
 void TiledCloud::Describe(Fields<TiledCloud>& fields) {
     fields.Add("animationSkeleton", &TiledCloud::animationSkeleton);
     fields.Add("animationName", &TiledCloud::animationName);
+}
+
+void TiledCloud::Validate(ContentCheck& check) const {
+    if (!animationName.empty())
+        RigCheck::RequireClip(check, animationSkeleton, animationName);
 }
 
 void TiledCloud::Init() {

@@ -11,6 +11,7 @@ struct TrackEntry;
 class TiledCloud : public engine::Component {
 public:
     static void Describe(engine::Fields<TiledCloud>& fields);
+    void Validate(engine::ContentCheck& check) const override;
 
     void Init();
     // 0 when nothing plays.

@@ -9,10 +9,18 @@ using namespace engine;
 using enum ObjectType;
 using Interaction = ObstacleGeneral::InteractionWithPenguinType;
 
-// The birds that a blow has put up stay away.
+namespace {
+
+bool PutsBirdsUp(ElephantAnimation type) {
+    using enum ElephantAnimation;
+    return type == GoodAssKick || type == GoodAssKickSkin || type == BackKick || type == HeadKick;
+}
+
+} // namespace
+
 void ElephantObstacleAnimationCache::AnimationWasEnded(ElephantAnimation type) {
     using enum ElephantAnimation;
-    if (type == GoodAssKick || type == BackKick || type == HeadKick)
+    if (PutsBirdsUp(type))
         SetAnimation(IdleWithoutBirds, true);
     else if (type == TrunkKick || type == NeutralAssKick || type == LegsCollision)
         SetIdleAnimation();
@@ -57,8 +65,17 @@ void ElephantObstacle::Validate(ContentCheck& check) const {
 void ElephantObstacle::OnEnable() {
     ObstacleGeneral::OnEnable();
     Listen(obstacleAnimationCache->OnAnimationEvent, &ElephantObstacle::ObstacleAnimationCache_OnAnimationEvent);
+    Listen(obstacleAnimation->OnStart, &ElephantObstacle::ObstacleAnimation_OnStart);
+    areBirdsUp = false;
     const bool hasBirds = CosmeticRandom().RangeInt(0, 2) == 0;
     obstacleAnimation->SetSkin(skinsInfos.at(hasBirds ? ElephantSkinType::WithBirds : ElephantSkinType::WithoutBirds));
+}
+
+// The birds that a blow has put up stay away, whichever clip comes next.
+void ElephantObstacle::ObstacleAnimation_OnStart(const TrackEntry& entry) {
+    if (areBirdsUp)
+        obstacleAnimation->SetSkin(skinsInfos.at(ElephantSkinType::WithoutBirds));
+    areBirdsUp = PutsBirdsUp(obstacleAnimationCache->TypeByAnimation(*entry.clip));
 }
 
 PreCalculatedCollisionWithObstacle

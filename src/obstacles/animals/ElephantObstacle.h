@@ -35,6 +35,7 @@ protected:
 
 private:
     engine::Vector2 AssToTrunkSpeed() const { return UpgradedVelocity(assToTrunkSpeed); }
+    void ObstacleAnimation_OnStart(const engine::TrackEntry& entry);
     void ObstacleAnimationCache_OnAnimationEvent(ElephantEvent eventType);
 
     engine::Ref<ElephantObstacleAnimationCache> obstacleAnimationCache;
@@ -44,4 +45,6 @@ private:
     engine::Vector2 assToTrunkSpeed;
     engine::Vector2 trunkKickVelocity;
     engine::Ref<engine::Skeleton> obstacleAnimation;
+
+    bool areBirdsUp = false;
 };

@@ -30,6 +30,8 @@ void GryfObstacleAnimationCache::Validate(ContentCheck& check) const {
     for (const CollisionAnimationByWeight& carry : collisionsList)
         check.Require(ForcedAnimationDuration(carry.animationType) > 0,
                       EnumName(carry.animationType) + " has no duration");
+    for (const SoundsByEvents& sound : soundsByEvents)
+        RigCheck::RequireEvent(check, characterAnimation, sound.animationEventName);
 }
 
 void GryfObstacleAnimationCache::OnEnable() {

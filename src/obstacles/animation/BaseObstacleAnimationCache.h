@@ -3,6 +3,7 @@
 #include "core/effects/ParticleSystemInstance.h"
 #include "engine/assets/ContentCheck.h"
 #include "engine/data/Fields.h"
+#include "engine/skeleton/RigCheck.h"
 #include "engine/skeleton/Skeleton.h"
 #include "obstacles/animation/ReleaseCheck.h"
 
@@ -30,6 +31,8 @@ public:
         for (const Animation type : engine::EnumValues<Animation>())
             if (type != Animation::None && !AnimationByType(type))
                 check.Fail("the rig has no clip " + NameOf(type, animationByType));
+        for (const auto& [type, name] : animationsEventSettings)
+            engine::RigCheck::RequireEvent(check, characterAnimation, name);
     }
 
     // An event that has no value arrives as None.

@@ -2,7 +2,7 @@
 
 #include "core/audio/SoundManager.h"
 #include "engine/scene/SceneObject.h"
-#include "flight/animation/RigCheck.h"
+#include "engine/skeleton/RigCheck.h"
 
 using namespace engine;
 

@@ -2,7 +2,7 @@
 
 #include "core/utility/ArrayExtention.h"
 #include "engine/scene/SceneObject.h"
-#include "flight/animation/RigCheck.h"
+#include "engine/skeleton/RigCheck.h"
 #include "progression/stats/StatsManager.h"
 #include "ui/input/spxUIItem.h"
 

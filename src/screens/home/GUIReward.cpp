@@ -4,6 +4,7 @@
 #include "core/utility/ArrayExtention.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/skeleton/Rig.h"
+#include "engine/skeleton/Skeleton.h"
 
 using namespace engine;
 
@@ -19,5 +20,7 @@ void GUIReward::Validate(ContentCheck& check) const {
 
 void GUIReward::ShowReward(BitType rewardType) {
     ScaleIn(ArrayExtention::FindBy(animationInfos, &PinataReewardInfo::rewardType, rewardType), IDLE_ANIMATION_NAME);
+    if (rewardType == BitType::Chameleon) // drawn grey, and coloured by a clip of its own
+        rewardAnimation->SetAnimation(1, "ChameleonColor", true);
     Scheduler::Instance()->CallMethodWithDelay(this, {this, &GUIReward::StartIdleEffect}, rewardAppearDuration / 2);
 }

@@ -5,9 +5,9 @@
 #include "core/utility/ArrayExtention.h"
 #include "core/vibration/VibrationManager.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/skeleton/RigCheck.h"
 #include "engine/skeleton/Skeleton.h"
 #include "engine/time/Time.h"
-#include "flight/animation/RigCheck.h"
 
 using namespace engine;
 

@@ -2,8 +2,8 @@
 
 #include "core/utility/ArrayExtention.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/skeleton/RigCheck.h"
 #include "engine/skeleton/Skeleton.h"
-#include "flight/animation/RigCheck.h"
 
 using namespace engine;
 

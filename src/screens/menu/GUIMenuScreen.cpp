@@ -10,6 +10,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/skeleton/Rig.h"
+#include "engine/skeleton/RigCheck.h"
 #include "engine/skeleton/Skeleton.h"
 #include "level/LevelManager.h"
 #include "platform/ads/AdvertisingManager.h"
@@ -118,6 +119,8 @@ void GUIMenuScreen::Validate(ContentCheck& check) const {
         if (type != ToggleButtonAnimationType::None)
             check.Require(toggleSkeletonAnimation->FindClip(ToggleAnimationByType(type)),
                           "the toggle has no clip for " + EnumName(type));
+    for (const std::string& clip : {idleBitAnimationName, colorBitAnimationName})
+        RigCheck::RequireClip(check, bitsButtonAnimatedIcon, clip);
 }
 
 void GUIMenuScreen::OnEnable() {

@@ -3,6 +3,7 @@
 #include "core/scheduling/Scheduler.h"
 #include "engine/math/Random.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/skeleton/RigCheck.h"
 #include "engine/skeleton/Skeleton.h"
 #include "ui/sprites/spxBaseSprite.h"
 
@@ -18,6 +19,12 @@ void GUIGlowButton::Describe(Fields<GUIGlowButton>& fields) {
     fields.Add("isLooped", &GUIGlowButton::isLooped);
     fields.Add("minLoopDelay", &GUIGlowButton::minLoopDelay);
     fields.Add("maxLoopDelay", &GUIGlowButton::maxLoopDelay);
+}
+
+void GUIGlowButton::Validate(ContentCheck& check) const {
+    RigCheck::RequireClip(check, glowAnimation, glowAnimationName);
+    if (!glowEventName.empty())
+        RigCheck::RequireEvent(check, glowAnimation, glowEventName);
 }
 
 void GUIGlowButton::OnEnable() {

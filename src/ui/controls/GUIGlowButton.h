@@ -13,6 +13,7 @@ class spxBaseSprite;
 class GUIGlowButton : public engine::Component {
 public:
     static void Describe(engine::Fields<GUIGlowButton>& fields);
+    void Validate(engine::ContentCheck& check) const override;
 
     void Play(bool loop);
     void Stop() { ResetGlow(); }

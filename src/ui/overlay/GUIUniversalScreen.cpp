@@ -4,6 +4,7 @@
 #include "core/effects/ParticleSystemManager.h"
 #include "engine/assets/ContentCheck.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/skeleton/RigCheck.h"
 #include "engine/skeleton/Skeleton.h"
 #include "flight/penguin/FlyingCharacter.h"
 #include "level/LevelManager.h"
@@ -87,6 +88,10 @@ void GUIUniversalScreen::Describe(Fields<GUIUniversalScreen>& fields) {
 void GUIUniversalScreen::Validate(ContentCheck& check) const {
     GUIScreen::Validate(check);
     check.Require(idleCurve != finalCurve, "a banner's entrance (idleCurve) and exit (finalCurve) must differ");
+    RigCheck::RequireClip(check, swipeToStartSkeleton, swipeIdleAnimationName);
+    RigCheck::RequireClip(check, tapToStartSkeleton, tapIdleAnimationName);
+    for (const std::string& clip : {swipeTextAnimationName, tapTextAnimationName})
+        RigCheck::RequireClip(check, swipeTextSkeleton, clip);
     const Ref<spxSpriteCollectionData> icons = backButtonIconSprite ? backButtonIconSprite->Collection() : nullptr;
     for (const CoinsScreenChangeSettings& settings : changeSettings)
         if (const std::string& icon = settings.backButtonIconSpriteName; icons && !icon.empty())

@@ -1,4 +1,5 @@
 #include "engine/skeleton/Skeleton.h"
+#include "engine/assets/ContentCheck.h"
 
 #include "engine/render/DrawList.h"
 #include "engine/skeleton/Rig.h"
@@ -189,6 +190,14 @@ TEST_F(SkeletonTest, AMistakeInARigNamesItsLine) {
         EXPECT_THAT([&] { world.Define<Rig>(path, PUPPET + "  Bad: " + c.clip); },
                     ThrowsMessage<ContentError>(testing::AllOf(HasSubstr(":25:"), HasSubstr(c.message))));
     }
+}
+
+TEST_F(SkeletonTest, AClipThatDoesNothingFailsTheContentCheck) {
+    world.Define("rigs/idle", "clips: {Cue: {length: 1, events: {0: Go}}, Still: {length: 1, keys: {0: rest}}}\n" +
+                                  PUPPET.substr(0, PUPPET.find("clips:")));
+    ContentCheck check;
+    check.CheckResource("rigs/idle");
+    EXPECT_THAT(check.Errors(), testing::ElementsAre(HasSubstr("the clip Still is empty")));
 }
 
 TEST_F(SkeletonTest, EveryClipOfTheGameDrawsInsideItsSkeletonsBounds) {

@@ -22,8 +22,7 @@ View Hit(std::string name, ObjectType part, Vector2 from, Vector2 velocity) {
                 autoplay::SavedGame{.level = ENDLESS_LEVEL}.Store();
                 stage.Launch();
                 autoplay::Player player([&stage] { stage.Tick(); });
-                player.WaitUntil("the level", [] { return static_cast<bool>(LevelManager::InstanceIfExist()); });
-                player.WaitForMenu();
+                player.StartMatch();
                 LevelManager::Instance()->SetCurrentLevelState(LevelState::PenguinMoving);
 
                 const Ref<LevelManager> level = LevelManager::Instance();

@@ -1,7 +1,7 @@
 #include "screens/home/family/GUIHomeScreenBasket.h"
 
 #include "engine/scene/SceneObject.h"
-#include "flight/animation/RigCheck.h"
+#include "engine/skeleton/RigCheck.h"
 
 #include <utility>
 

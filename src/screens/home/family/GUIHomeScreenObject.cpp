@@ -8,7 +8,7 @@
 #include "core/pools/ObjectPoolHelper.h"
 #include "core/vibration/VibrationManager.h"
 #include "engine/scene/SceneObject.h"
-#include "flight/animation/RigCheck.h"
+#include "engine/skeleton/RigCheck.h"
 #include "screens/home/GUIHomeScreen.h"
 #include "screens/home/family/GUIPenguinDad.h"
 #include "screens/ingame/PenguinCoinControl.h"

@@ -1,7 +1,7 @@
 #include "screens/home/family/GUIPenguinDad.h"
 
 #include "engine/scene/SceneObject.h"
-#include "flight/animation/RigCheck.h"
+#include "engine/skeleton/RigCheck.h"
 
 #include <ranges>
 #include <utility>
@@ -26,6 +26,8 @@ void GUIPenguinDad::Validate(ContentCheck& check) const {
             RigCheck::RequireClip(check, dadAnimation, clip);
     }
     RigCheck::RequireClip(check, dadAnimation, notifyAnimationName);
+    for (const SoundByAnimation& sound : soundsByAnimationInfos)
+        RigCheck::RequireClip(check, dadAnimation, sound.animationName);
     for (const std::string& event : {startFamilyJoyEvent, changeBasketEvantName, putDownBasketEventName})
         RigCheck::RequireEvent(check, dadAnimation, event);
 }
