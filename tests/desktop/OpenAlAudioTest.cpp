@@ -22,7 +22,7 @@ namespace {
 
 constexpr int FRAMES_PER_TICK = OpenAlAudio::MEMORY_SAMPLE_RATE / 60;
 constexpr float TONE = 440;         // hertz
-constexpr float FULL_VOLUME = 0.4f; // the tone's half of full scale, less the mix's headroom
+constexpr float FULL_VOLUME = 0.8f; // the tone's half of full scale, times the master gain
 
 using Mix = std::vector<StereoFrame>;
 

@@ -16,8 +16,8 @@ namespace desktop {
 
 namespace {
 
-// Lets a few loud sounds coincide before the limiter has to duck them.
-constexpr float MASTER_GAIN = 0.8f;
+// Clips peak at a quarter of full scale. This brings a busy match near to all of it; the limiter takes any rare excess.
+constexpr float MASTER_GAIN = 1.6f;
 
 void DestroyContext(ALCcontext* context) {
     alcMakeContextCurrent(nullptr);
