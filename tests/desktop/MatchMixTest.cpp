@@ -70,7 +70,6 @@ TEST(MatchMix, IsLoudEnoughThroughoutAndNeverClips) {
 
     const int ticks = static_cast<int>(meter.powers.size());
     ASSERT_GT(ticks, 10 * TICKS_PER_SECOND);
-    printf("PEAK %f dB %f ticks %d\n", meter.peak, meter.Decibels(0, ticks), ticks);
     EXPECT_LT(meter.peak, 0.95); // the limiter, which would hide an overload, holds it just under 1
     EXPECT_GT(meter.Decibels(0, ticks), -24);
     for (int first = 0; first + TICKS_PER_SECOND <= ticks; first += TICKS_PER_SECOND)

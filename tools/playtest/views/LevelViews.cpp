@@ -29,11 +29,31 @@ View InFlight(std::string name, int level, float seconds) {
             }};
 }
 
+View SecondShot(std::string name, int level) {
+    return {std::move(name), [level](Stage& stage) {
+                autoplay::Player player = LaunchOn(stage, {.level = level});
+                player.StartMatch();
+                player.Kick({.elevation = 30, .force = 0.4f});
+                player.WaitForStop();
+                player.WaitForAim();
+                player.KickIdeally();
+            }};
+}
+
+void PickFruit(Stage& stage) {
+    autoplay::Player player = LaunchOn(stage, {.level = 27});
+    player.StartMatch();
+    player.Wait(1.3f);
+    player.Kick(player.FruitAim());
+}
+
 } // namespace
 
 std::vector<View> LevelViews() {
     return {Aiming("Aiming", 0),
             Aiming("FruitRing", 27),
+            {"FruitPicking", &PickFruit},
+            SecondShot("Airship", 24),
             InFlight("SavannaFlight", 4, 2.8f),
             InFlight("DesertFlight", 8, 2.8f),
             InFlight("JungleFlight", 16, 2.8f),
