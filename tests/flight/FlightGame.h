@@ -6,6 +6,9 @@
 #include "level/LevelManager.h"
 #include "level/generator/ObstacleGenerator.h"
 #include "support/game/TestGame.h"
+#include "ui/GUIManager.h"
+#include "ui/screens/GUIScreen.h"
+#include "ui/screens/GUIScreenManager.h"
 
 // The whole game with one of the controls, and a record of what the penguin has done.
 class FlightGame : public TestGame {
@@ -40,6 +43,10 @@ public:
     }
     // Taps as the arrow passes an angle, and waits for the kick.
     void StopArrowAt(float degrees) {
+        // A touch that begins while the menu is still leaving does not stop the arrow.
+        player.WaitUntil("the menu to go", [] {
+            return !GUIScreenManager::Instance()->ScreenByType(GUIScreenType::Menu) && !GUIManager::IsInputLocked();
+        });
         player.WaitUntil("the arrow", [&] {
             const auto arrow = Bear()->CurrentKickController()->GetTransform()->Find("Dial/Arrow");
             return std::abs(arrow->EulerAngles().z - degrees) < 1;
