@@ -13,6 +13,8 @@
 #include "ui/input/spxUIItem.h"
 #include "ui/input/spxUIManager.h"
 #include "ui/popups/GUIPopupManager.h"
+#include "ui/screens/GUILoaderScreen.h"
+#include "ui/screens/GUIScreenManager.h"
 
 #include <algorithm>
 #include <fmt/core.h>
@@ -151,7 +153,8 @@ void Player::TapPlayfield() {
 }
 
 bool Player::CanStartMatch() {
-    return IsIn(LevelState::MainMenu) && LevelManager::Instance()->IsAllowedToStartPlaying() && TakesTouches();
+    return IsIn(LevelState::MainMenu) && LevelManager::Instance()->IsAllowedToStartPlaying() && TakesTouches() &&
+           !GUIScreenManager::Instance()->GetComponentInChildren<GUILoaderScreen>();
 }
 
 bool Player::CanKick() {
