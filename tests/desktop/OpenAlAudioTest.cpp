@@ -21,8 +21,8 @@ using namespace engine;
 namespace {
 
 constexpr int FRAMES_PER_TICK = OpenAlAudio::MEMORY_SAMPLE_RATE / 60;
-constexpr float TONE = 440;         // hertz
-constexpr float FULL_VOLUME = 0.8f; // the tone's half of full scale, times the master gain
+constexpr float TONE = 440;                                    // hertz
+constexpr float FULL_VOLUME = 0.5f * OpenAlAudio::MASTER_GAIN; // the tone's half of full scale
 
 using Mix = std::vector<StereoFrame>;
 

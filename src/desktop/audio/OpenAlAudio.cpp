@@ -16,9 +16,6 @@ namespace desktop {
 
 namespace {
 
-// Clips peak at a quarter of full scale. This brings a busy match near to all of it; the limiter takes any rare excess.
-constexpr float MASTER_GAIN = 1.6f;
-
 void DestroyContext(ALCcontext* context) {
     alcMakeContextCurrent(nullptr);
     alcDestroyContext(context);

@@ -9,6 +9,9 @@ class OpenAlAudio final : public engine::AudioDevice {
 public:
     enum class Output { Speakers, Memory };
     static constexpr int MEMORY_SAMPLE_RATE = 44100;
+    // Clips peak at a quarter of full scale. This brings a busy match to about 0.85 of it, under the limiter, which
+    // takes only a rare excess.
+    static constexpr float MASTER_GAIN = 1.4f;
 
     // Throws when there is no such output.
     explicit OpenAlAudio(Output output = Output::Speakers);
