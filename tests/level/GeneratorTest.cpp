@@ -4,6 +4,7 @@
 #include "flight/bear/BeatingCharacter.h"
 #include "flight/collision/FinishCollideAnimationSettings.h"
 #include "flight/penguin/FlyingCharacter.h"
+#include "flight/penguin/FlyingChracterUtility.h"
 #include "level/LevelManager.h"
 #include "level/generator/ObstacleGenerator.h"
 #include "obstacles/animals/GryfObstacle.h"
@@ -171,6 +172,39 @@ TEST(Generator, CarriesAChestWithoutRoomOverToTheNextTrack) {
     EXPECT_EQ(Count(ObjectType::ObstacleChest), 1);
     Build(20);
     EXPECT_EQ(Count(ObjectType::ObstacleChest), 0);
+}
+
+// A planned hit puts the penguin back where it says, so the next planned hit must lie on the arc from that point.
+// The chest hands him on from the point he met it at, not from its lid.
+TEST(Generator, PlansEachArcFromWhereTheHitHandsThePenguinBack) {
+    TestGame game({.matches = 8});
+    const FlyingCharacter& penguin = *Level().CurrentFlyingCharacter();
+    int checked = 0;
+    int chests = 0;
+    for (int build = 0; build < 60; ++build) {
+        Build(8 + build % 3);
+        const auto& chain = Generator().Chain();
+        for (std::size_t i = 0; i + 1 < chain.size(); ++i) {
+            if (!chain[i].obstacle || !chain[i + 1].obstacle)
+                continue;
+            const auto from = Generator().PrecalculatedCollisionData(chain[i].obstacle, false);
+            const auto to = Generator().PrecalculatedCollisionData(chain[i + 1].obstacle, false);
+            if (!from || !to || !from->OutParams.Position)
+                continue;
+            float upMovingDuration = 0;
+            const std::vector<Vector3> arc = FlyingChracterUtility::PredictFlyingPositions(
+                *from->OutParams.Position, from->OutParams.Velocity, upMovingDuration,
+                penguin.GravityAccelerationUpMoving(), penguin.GravityAccelerationDownMoving());
+            float miss = std::numeric_limits<float>::max();
+            for (std::size_t p = 0; p + 1 < arc.size(); ++p)
+                miss = std::min(miss, ((arc[p] + arc[p + 1]) / 2 - to->InParams.Collision.point).Length());
+            EXPECT_LT(miss, 1) << EnumName(chain[i].generateType) << " to " << EnumName(chain[i + 1].generateType);
+            ++checked;
+            chests += chain[i].generateType == ObjectType::ObstacleChest;
+        }
+    }
+    EXPECT_GT(checked, 100);
+    EXPECT_GT(chests, 5);
 }
 
 TEST(Generator, GivesAPlannedHitOutUntilItIsTaken) {
