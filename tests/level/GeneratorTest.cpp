@@ -1,4 +1,5 @@
 #include "core/Converter.h"
+#include "engine/assets/ContentCheck.h"
 #include "engine/scene/Scene.h"
 #include "flight/aiming/KickController.h"
 #include "flight/bear/BeatingCharacter.h"
@@ -17,6 +18,8 @@
 #include <set>
 
 using namespace engine;
+using testing::Contains;
+using testing::HasSubstr;
 
 namespace {
 
@@ -220,6 +223,53 @@ TEST(Generator, ForgetsTheHoleInAFruitLevel) {
     Build(3);
     EXPECT_FALSE(Level().ObstacleHole());
     EXPECT_EQ(Generator().SpawnedObstacles().size(), 1u);
+}
+
+// Each case lays a one-zone track of its own, or changes a template, and names what the check must say.
+TEST(Generator, ContentThatWouldStrandAThrowIsRejected) {
+    const struct {
+        const char* queue; // of the only zone, or none to keep the campaign
+        const char* change;
+        const char* complaint;
+    } cases[] = {
+        {nullptr, "ObstacleGenerator: {distanceToFirstObstacle: 1100}", "its distance must be negative"},
+        {nullptr, "ObstacleGenerator: {distanceToFirstObstacle: -6000}", "weakest ideal kick does not reach it"},
+        {nullptr, "ObstacleGenerator: {countMatchesForChest: 0}", "countMatchesForChest must be at least 1"},
+        {"[Ground, ObstacleSnake]", "", "cannot start with Ground"},
+        {"[ObstacleElephantLegs]", "", "needs both anchors and a constant velocity"},
+        {"[ObstacleTreeFoliage]", "", "velocity corners must span every kick"},
+        {"[ObstacleZebraGoodAss]", "", "must be left where it is met"},
+        {"[ObstacleHippoHead, Ground, Ground, Ground]", "", "too gently to bounce"},
+        {nullptr, "extends: templates/obstacles/Palm, PalmObstacle: {constVel: [-700, 500]}", "throw to the right"},
+        {nullptr, "extends: templates/managers/LevelManager, LevelManager: {allowedReviveLevelTypes: [Fruits]}",
+         "fruit level cannot be revived"},
+        {nullptr, "extends: templates/managers/LevelManager, LevelManager: {gamesToShowRevivePopup: 0}", "at least 1"},
+    };
+    TestWorld world;
+    int count = 0;
+    const auto errorsOf = [&world, &count](const char* queue, const std::string& change) {
+        const std::string name = std::to_string(++count);
+        std::string yaml = "{" + change + "}";
+        if (!change.starts_with("extends"))
+            yaml = "{extends: templates/managers/ObstacleGenerator" + (change.empty() ? "" : ", " + change) + "}";
+        if (queue) {
+            world.Define("checked/Zone" + name, fmt::format("{{class: GenerationZone, queues: [[1, {}]]}}", queue));
+            world.Define("checked/Track" + name,
+                         fmt::format("{{class: SequenceLevelInfo, distanceToFinish: 1000, generationZoneContainers: "
+                                     "[{{weight: 1, zones: [[checked/Zone{}, 1]]}}]}}",
+                                     name));
+            yaml.insert(yaml.size() - 1, ", ObstacleGenerator: {levelsInfos: [checked/Track" + name + "]}");
+        }
+        world.Define("checked/Template" + name, yaml);
+        ContentCheck check;
+        check.CheckResource("checked/Template" + name);
+        if (queue)
+            check.CheckResource("checked/Zone" + name);
+        return check.Errors();
+    };
+    EXPECT_THAT(errorsOf(nullptr, ""), testing::IsEmpty());
+    for (const auto& c : cases)
+        EXPECT_THAT(errorsOf(c.queue, c.change), Contains(HasSubstr(c.complaint))) << c.change << c.queue;
 }
 
 TEST(Generator, LeavesNothingBehindOverManyRebuilds) {
