@@ -1,9 +1,11 @@
 #include "core/Converter.h"
+#include "engine/assets/ContentCheck.h"
 #include "engine/scene/Scene.h"
 #include "flight/aiming/KickController.h"
 #include "flight/bear/BeatingCharacter.h"
 #include "flight/collision/FinishCollideAnimationSettings.h"
 #include "flight/penguin/FlyingCharacter.h"
+#include "flight/penguin/FlyingChracterUtility.h"
 #include "level/LevelManager.h"
 #include "level/generator/ObstacleGenerator.h"
 #include "obstacles/animals/GryfObstacle.h"
@@ -16,6 +18,8 @@
 #include <set>
 
 using namespace engine;
+using testing::Contains;
+using testing::HasSubstr;
 
 namespace {
 
@@ -173,6 +177,39 @@ TEST(Generator, CarriesAChestWithoutRoomOverToTheNextTrack) {
     EXPECT_EQ(Count(ObjectType::ObstacleChest), 0);
 }
 
+// A planned hit puts the penguin back where it says, so the next planned hit must lie on the arc from that point.
+// The chest hands him on from the point he met it at, not from its lid.
+TEST(Generator, PlansEachArcFromWhereTheHitHandsThePenguinBack) {
+    TestGame game({.matches = 8});
+    const FlyingCharacter& penguin = *Level().CurrentFlyingCharacter();
+    int checked = 0;
+    int chests = 0;
+    for (int build = 0; build < 60; ++build) {
+        Build(8 + build % 3);
+        const auto& chain = Generator().Chain();
+        for (std::size_t i = 0; i + 1 < chain.size(); ++i) {
+            if (!chain[i].obstacle || !chain[i + 1].obstacle)
+                continue;
+            const auto from = Generator().PrecalculatedCollisionData(chain[i].obstacle, false);
+            const auto to = Generator().PrecalculatedCollisionData(chain[i + 1].obstacle, false);
+            if (!from || !to || !from->OutParams.Position)
+                continue;
+            float upMovingDuration = 0;
+            const std::vector<Vector3> arc = FlyingChracterUtility::PredictFlyingPositions(
+                *from->OutParams.Position, from->OutParams.Velocity, upMovingDuration,
+                penguin.GravityAccelerationUpMoving(), penguin.GravityAccelerationDownMoving());
+            float miss = std::numeric_limits<float>::max();
+            for (std::size_t p = 0; p + 1 < arc.size(); ++p)
+                miss = std::min(miss, ((arc[p] + arc[p + 1]) / 2 - to->InParams.Collision.point).Length());
+            EXPECT_LT(miss, 1) << EnumName(chain[i].generateType) << " to " << EnumName(chain[i + 1].generateType);
+            ++checked;
+            chests += chain[i].generateType == ObjectType::ObstacleChest;
+        }
+    }
+    EXPECT_GT(checked, 100);
+    EXPECT_GT(chests, 5);
+}
+
 TEST(Generator, GivesAPlannedHitOutUntilItIsTaken) {
     TestGame game;
     const Ref<ObstacleGeneral> first = Generator().Chain().front().obstacle;
@@ -186,6 +223,53 @@ TEST(Generator, ForgetsTheHoleInAFruitLevel) {
     Build(3);
     EXPECT_FALSE(Level().ObstacleHole());
     EXPECT_EQ(Generator().SpawnedObstacles().size(), 1u);
+}
+
+// Each case lays a one-zone track of its own, or changes a template, and names what the check must say.
+TEST(Generator, ContentThatWouldStrandAThrowIsRejected) {
+    const struct {
+        const char* queue; // of the only zone, or none to keep the campaign
+        const char* change;
+        const char* complaint;
+    } cases[] = {
+        {nullptr, "ObstacleGenerator: {distanceToFirstObstacle: 1100}", "its distance must be negative"},
+        {nullptr, "ObstacleGenerator: {distanceToFirstObstacle: -6000}", "weakest ideal kick does not reach it"},
+        {nullptr, "ObstacleGenerator: {countMatchesForChest: 0}", "countMatchesForChest must be at least 1"},
+        {"[Ground, ObstacleSnake]", "", "cannot start with Ground"},
+        {"[ObstacleElephantLegs]", "", "needs both anchors and a constant velocity"},
+        {"[ObstacleTreeFoliage]", "", "velocity corners must span every kick"},
+        {"[ObstacleZebraGoodAss]", "", "must be left where it is met"},
+        {"[ObstacleHippoHead, Ground, Ground, Ground]", "", "too gently to bounce"},
+        {nullptr, "extends: templates/obstacles/Palm, PalmObstacle: {constVel: [-700, 500]}", "throw to the right"},
+        {nullptr, "extends: templates/managers/LevelManager, LevelManager: {allowedReviveLevelTypes: [Fruits]}",
+         "fruit level cannot be revived"},
+        {nullptr, "extends: templates/managers/LevelManager, LevelManager: {gamesToShowRevivePopup: 0}", "at least 1"},
+    };
+    TestWorld world;
+    int count = 0;
+    const auto errorsOf = [&world, &count](const char* queue, const std::string& change) {
+        const std::string name = std::to_string(++count);
+        std::string yaml = "{" + change + "}";
+        if (!change.starts_with("extends"))
+            yaml = "{extends: templates/managers/ObstacleGenerator" + (change.empty() ? "" : ", " + change) + "}";
+        if (queue) {
+            world.Define("checked/Zone" + name, fmt::format("{{class: GenerationZone, queues: [[1, {}]]}}", queue));
+            world.Define("checked/Track" + name,
+                         fmt::format("{{class: SequenceLevelInfo, distanceToFinish: 1000, generationZoneContainers: "
+                                     "[{{weight: 1, zones: [[checked/Zone{}, 1]]}}]}}",
+                                     name));
+            yaml.insert(yaml.size() - 1, ", ObstacleGenerator: {levelsInfos: [checked/Track" + name + "]}");
+        }
+        world.Define("checked/Template" + name, yaml);
+        ContentCheck check;
+        check.CheckResource("checked/Template" + name);
+        if (queue)
+            check.CheckResource("checked/Zone" + name);
+        return check.Errors();
+    };
+    EXPECT_THAT(errorsOf(nullptr, ""), testing::IsEmpty());
+    for (const auto& c : cases)
+        EXPECT_THAT(errorsOf(c.queue, c.change), Contains(HasSubstr(c.complaint))) << c.change << c.queue;
 }
 
 TEST(Generator, LeavesNothingBehindOverManyRebuilds) {

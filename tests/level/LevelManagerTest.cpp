@@ -156,6 +156,20 @@ TEST(LevelManager, RevivesOnceInAMatch) {
     EXPECT_FALSE(Popups().IsPopupActive(GUIPopupType::RevivePopup));
 }
 
+// The revive is asked for while another popup is open, so it is set up only when it comes out of the queue.
+TEST(LevelManager, RevivesFromTheDaysStockAfterWaitingForAnotherPopup) {
+    TestGame game({.level = LONG_TRACK, .freeRevives = 2});
+    LoseMatch(game);
+    Popups().ShowPopup(GUIPopupType::NoInternet);
+    game.RunFor(3);
+    ASSERT_FALSE(Popups().IsPopupActive(GUIPopupType::RevivePopup));
+    EXPECT_FALSE(GUIManager::IsInputLocked());
+    game.TapKey(Key::Escape);
+    game.player.Press(*WaitForPopup(game, GUIPopupType::RevivePopup), "reviveButton");
+    ASSERT_EQ(Level().CurrentLevelState(), WaitingAppearCharacters);
+    EXPECT_EQ(ProposalManager::Instance()->CountAllowedReviveToday(), 1);
+}
+
 TEST(LevelManager, WaitsForItsResultsWhenAnotherPopupClosesFirst) {
     TestGame game({.level = LONG_TRACK});
     const Heard heard;

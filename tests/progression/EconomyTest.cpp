@@ -218,10 +218,17 @@ TEST(ProgressionContent, DataThatPaysNothingOrStrandsThePlayerIsRejected) {
         {"Missions", "MissionGenerator: {maxEasyMissionsCount: 1, maxNormalMissionsCount: 0}", "three new missions"},
         {"Tutorial", "TutorialManager: {levelSettings: [[First, []]]}", "no row for hit 0"},
         {"DailyTournament", "DailyTournamentManager: {availableRewards: [[1, 3, 9], [2, 4, 9]]}", "overlap"},
+        {"Bit", "BitManager: {defaultBitType: Shark}", "must be Flamingo"},
+        {"popups/HistoryPopup", "GUIHistoryPopup: {hystoryAnimationsTemplates: []}", "exactly one scene of type First"},
+        {"popups/HistoryPopup",
+         "GUIHistoryPopup: {hystoryAnimationsTemplates: [templates/home/story/Intro, templates/home/story/Intro]}",
+         "exactly one scene of type First"},
     };
     ProgressionWorld world;
     for (const auto& c : cases) {
-        const std::string base = "extends: templates/managers/" + c.manager + "Manager\n";
+        const std::string path =
+            c.manager.find('/') != std::string::npos ? c.manager : "managers/" + c.manager + "Manager";
+        const std::string base = "extends: templates/" + path + "\n";
         EXPECT_EQ(world.ErrorsOf(base), "");
         EXPECT_THAT(world.ErrorsOf(base + c.change), testing::HasSubstr(c.complaint));
     }

@@ -143,7 +143,9 @@ ObstacleGenerator::PlaceAtCrossing(ObjectType type, const Arc& arc, std::size_t 
         std::erase_if(places, [&arc](Vector3 place) { return place.x >= arc.origin.x; });
         CreateCoinsObstacles(places);
     }
-    return CalculatedInfo{hit, link, {hit.OutParams.Velocity, ExitPosition(*obstacle, type)}};
+    // The flight resumes where the hit says, and only where it says nothing from the obstacle's exit.
+    const Vector2 exit = hit.OutParams.Position.value_or(ExitPosition(*obstacle, type));
+    return CalculatedInfo{hit, link, {hit.OutParams.Velocity, exit}};
 }
 
 PreCalculatedCollisionWithObstacle ObstacleGenerator::PrecalculateHit(const GeneratedObstacleInfo& link, const Arc& arc,

@@ -1,0 +1,91 @@
+#include "core/Converter.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneObject.h"
+#include "level/LevelManager.h"
+#include "level/generator/ObstacleGenerator.h"
+#include "level/markers/BackgroundBoardLayer.h"
+#include "level/minimap/Minimap.h"
+#include "level/minimap/MinimapIcon.h"
+#include "obstacles/ObstacleGeneral.h"
+#include "support/game/TestGame.h"
+#include "ui/text/spxTextMesh.h"
+
+#include <gmock/gmock.h>
+#include <set>
+
+using namespace engine;
+
+namespace {
+
+constexpr int LONG_TRACK = 29;
+
+ObstacleGenerator& Generator() {
+    return *ObstacleGenerator::Instance();
+}
+
+int ShownIcons(const Minimap& minimap) {
+    int shown = 0;
+    for (const Ref<MinimapIcon>& icon : minimap.GetComponentsInChildren<MinimapIcon>(true))
+        shown += icon->Owner()->IsActiveSelf();
+    return shown;
+}
+
+int OnTheMap() {
+    const auto& excluded = Generator().ExcludeOnMapTypes();
+    return static_cast<int>(std::ranges::count_if(Generator().SpawnedObstacles(), [&](Ref<ObstacleGeneral> obstacle) {
+        return !std::ranges::count(excluded, obstacle->Type()) && obstacle->Type() != ObjectType::FakeObstacleBush &&
+               obstacle->Type() != ObjectType::FakeObstacleMeerkat;
+    }));
+}
+
+// A strip that sees the whole long track at once has more obstacles to show than it has icons.
+TEST(Minimap, LetsObstaclesWaitForAnIconAndLeavesTheGeneratorsListAlone) {
+    TestGame game({.level = LONG_TRACK});
+    const std::size_t excluded = Generator().ExcludeOnMapTypes().size();
+    const auto spawnMinimap = [&game] {
+        return game.Spawn<Minimap>("{extends: templates/level/Minimap, Minimap: {leftCornerDistance: 1000000}}");
+    };
+    spawnMinimap();
+    const Ref<Minimap> minimap = spawnMinimap();
+    EXPECT_EQ(Generator().ExcludeOnMapTypes().size(), excluded);
+
+    game.Tick(2);
+    ASSERT_GT(OnTheMap(), 23);
+    EXPECT_EQ(ShownIcons(*minimap), 20);
+
+    // Those that leave free their icons once they have shrunk away, and those that waited take them.
+    std::vector<Ref<ObstacleGeneral>> leaving;
+    for (const Ref<ObstacleGeneral>& obstacle : Generator().SpawnedObstacles())
+        if (obstacle->Type() != ObjectType::FakeObstacleBush && obstacle->Type() != ObjectType::FakeObstacleMeerkat &&
+            !std::ranges::count(Generator().ExcludeOnMapTypes(), obstacle->Type()) && leaving.size() < 3)
+            leaving.push_back(obstacle);
+    for (const Ref<ObstacleGeneral>& obstacle : leaving)
+        Generator().DestroyObstacle(obstacle);
+    game.RunFor(2);
+    ASSERT_GT(OnTheMap(), 20);
+    EXPECT_EQ(ShownIcons(*minimap), 20);
+}
+
+TEST(DistanceBoards, StandOneAfterAnotherEachLabelledWithItsOwnDistance) {
+    TestGame game({.level = LONG_TRACK, .upgradeLevel = 60});
+    game.player.StartMatch();
+    game.player.KickIdeally();
+    std::set<int> labels;
+    for (int look = 0; look < 16; ++look) {
+        game.RunFor(0.5f);
+        for (const Ref<BackgroundBoardLayer>& layer : Scene::Current().FindAll<BackgroundBoardLayer>())
+            for (const Ref<spxTextMesh>& label : layer->GetComponentsInChildren<spxTextMesh>()) {
+                const float x = label->GetTransform()->Position().x;
+                const int feet = std::stoi(label->Text());
+                EXPECT_GT(feet, 0) << label->Text();
+                EXPECT_EQ(feet % 100, 0) << label->Text();
+                EXPECT_NEAR(feet, Converter::MetersToFoots(-x), 5) << label->Text() << " at " << x;
+                EXPECT_THAT(label->Text(), testing::EndsWith(" ft"));
+                labels.insert(feet);
+            }
+    }
+    ASSERT_GE(labels.size(), 3u);
+    EXPECT_EQ(*labels.rbegin() - *labels.begin(), 200 * static_cast<int>(labels.size() - 1));
+}
+
+} // namespace
