@@ -82,10 +82,12 @@ void FrameBuilder::Queue(int index, const Projection& projection) {
 }
 
 void FrameBuilder::DrawGroup(int group) {
-    for (const Place& place : std::ranges::equal_range(places, group, {}, &Place::group)) {
-        const Entry& entry = entries[place.entry];
+    const auto before = [](const Place& place, int key) { return place.group < key; };
+    for (auto place = std::lower_bound(places.begin(), places.end(), group, before);
+         place != places.end() && place->group == group; ++place) {
+        const Entry& entry = entries[place->entry];
         if (entry.role == Role::Group)
-            DrawGroup(place.entry);
+            DrawGroup(place->entry);
         else
             RunGuarded([&] { static_cast<const Renderer*>(entry.sorted)->Draw(list); });
     }

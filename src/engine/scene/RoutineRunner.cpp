@@ -31,7 +31,7 @@ RoutineHandle RoutineRunner::Start(Component& owner, Routine routine) {
     const RoutineHandle handle(++lastId);
     const std::coroutine_handle<> frame = routine.frame;
     ++owner.routineCount;
-    Resume(*entries.emplace_back(std::make_unique<Entry>(handle, &owner, std::move(routine), frame)));
+    Resume(*entries.emplace_back(std::make_unique<Entry>(Entry{handle, &owner, std::move(routine), frame})));
     return handle;
 }
 

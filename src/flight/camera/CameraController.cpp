@@ -166,7 +166,7 @@ const CameraController::AdditionalOffsetInfo* CameraController::OffsetInfoFor(Le
 // A move that is under way keeps its start and its time, and only changes its goal.
 void CameraController::StartOffsetMove(const AdditionalOffsetInfo& info) {
     if (!offsetMove)
-        offsetMove.emplace().start = GetTransform()->Position();
+        offsetMove = OffsetMove{.start = GetTransform()->Position()};
     offsetMove->info = &info;
     offsetMove->target = {};
     if (info.relativeOffset != NO_OFFSET) {

@@ -62,7 +62,8 @@ class BenchCommand final : public Command {
         };
         autoplay::Bot bot(tick, {}, settings.seed);
         for (const auto& [name, count] : {std::pair("Early", std::min(EARLY_MATCH, matches)), {"Late", matches}}) {
-            bot.PlayUntil([count] { return autoplay::Bot::IsInMenu() && GameStatistics().MatchesCount() >= count; });
+            bot.PlayUntil(
+                [count = count] { return autoplay::Bot::IsInMenu() && GameStatistics().MatchesCount() >= count; });
             report.Add(fmt::format("residentMb{}", name), ResidentMegabytes());
             report.Add(fmt::format("objects{}", name), Scene::Current().ObjectCount());
         }

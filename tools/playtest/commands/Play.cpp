@@ -37,7 +37,7 @@ int LevelsWon() {
 std::string HashOf(const PreferenceValues& saved) {
     std::string text;
     for (const auto& [key, value] : saved)
-        text += std::visit([&key](const auto& held) { return fmt::format("{}={}\n", key, held); }, value);
+        text += std::visit([&key = key](const auto& held) { return fmt::format("{}={}\n", key, held); }, value);
     return fmt::format("{:016x}", std::hash<std::string>()(text));
 }
 

@@ -3,7 +3,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/skeleton/RigCheck.h"
 
-#include <ranges>
+#include <span>
 #include <utility>
 
 using namespace engine;
@@ -46,7 +46,7 @@ void GUIPenguinDad::Bring(const std::vector<std::string>& clips, Action<> callBa
     OnBringEnded = std::move(callBack);
     Owner()->SetActive(true);
     dadAnimation->SetAnimation(0, clips.front(), false);
-    for (const std::string& clip : clips | std::views::drop(1))
+    for (const std::string& clip : std::span(clips).subspan(1))
         dadAnimation->AddAnimation(0, clip, false);
 }
 
