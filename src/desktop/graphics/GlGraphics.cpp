@@ -120,7 +120,7 @@ void Stream(GLenum target, const std::vector<T>& data) {
 
 // OpenGL takes an offset into the bound buffer where it used to take a pointer.
 const void* BufferOffset(std::size_t bytes) {
-    return reinterpret_cast<const void*>(bytes);
+    return reinterpret_cast<const void*>(bytes); // NOLINT(performance-no-int-to-ptr): GL reads it back as a number
 }
 
 void SetDepth(const DrawList::Batch& batch) {

@@ -78,7 +78,9 @@ private:
             Set(CURLOPT_CUSTOMREQUEST, request.method.c_str());
         }
         for (const auto& [name, value] : request.headers) {
-            const std::string line = value.empty() ? name + ';' : name + ": " + value; // "name:" would remove it
+            std::string line = name;
+            line += value.empty() ? ";" : ": "; // "name:" would remove it
+            line += value;
             headers.reset(curl_slist_append(headers.release(), line.c_str()));
         }
         Set(CURLOPT_HTTPHEADER, headers.get());

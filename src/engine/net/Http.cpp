@@ -101,7 +101,7 @@ bool HttpResponse::IsSuccess() const {
     return state == State::Finished && status >= 200 && status <= 299;
 }
 
-void SendHttpRequest(HttpRequest request, AnswerAction onAnswer) {
+void SendHttpRequest(const HttpRequest& request, AnswerAction onAnswer) {
     for (const Route& route : *routes)
         if (request.url.starts_with(route.urlPrefix))
             return AnswerLater(std::move(onAnswer), AskInProcess(route, request));

@@ -50,7 +50,7 @@ struct HttpResponse {
 };
 
 // Never blocks. The answer comes on a later frame, and is dropped if the callback's owner is gone by then.
-void SendHttpRequest(HttpRequest request, Action<const HttpResponse&> onAnswer);
+void SendHttpRequest(const HttpRequest& request, Action<const HttpResponse&> onAnswer);
 
 // The world's step after the routines.
 void DeliverHttpAnswers();

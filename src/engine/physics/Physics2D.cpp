@@ -112,11 +112,13 @@ std::optional<Hit2D> FirstTouch(const Sweep& sweep, const ConvexShape& target) {
 
 // Keeps the first `count` hits in order, dropping the furthest when there is no room. Returns the new count.
 std::size_t Insert(const Hit2D& hit, std::span<Hit2D> hits, std::size_t count) {
-    const auto place = std::ranges::upper_bound(hits.begin(), hits.begin() + count, hit.distance, {}, &Hit2D::distance);
+    const auto first = hits.begin();
+    const auto place =
+        std::ranges::upper_bound(first, first + static_cast<std::ptrdiff_t>(count), hit.distance, {}, &Hit2D::distance);
     if (place == hits.end())
         return count;
     count = std::min(count + 1, hits.size());
-    std::shift_right(place, hits.begin() + count, 1);
+    std::shift_right(place, first + static_cast<std::ptrdiff_t>(count), 1);
     *place = hit;
     return count;
 }

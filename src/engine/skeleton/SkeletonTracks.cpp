@@ -6,7 +6,7 @@
 namespace engine {
 
 std::shared_ptr<TrackEntry> Skeleton::SetAnimation(int track, const Clip& clip, bool loop) {
-    const auto entry = std::make_shared<TrackEntry>(TrackEntry{&clip, track, loop});
+    auto entry = std::make_shared<TrackEntry>(TrackEntry{&clip, track, loop});
     tracks.at(track).queue.clear();
     Begin(entry);
     return entry;
@@ -19,7 +19,7 @@ std::shared_ptr<TrackEntry> Skeleton::SetAnimation(int track, std::string_view c
 std::shared_ptr<TrackEntry> Skeleton::AddAnimation(int track, const Clip& clip, bool loop, float delay) {
     if (!Current(track))
         return SetAnimation(track, clip, loop);
-    const auto entry = std::make_shared<TrackEntry>(TrackEntry{&clip, track, loop});
+    auto entry = std::make_shared<TrackEntry>(TrackEntry{&clip, track, loop});
     tracks[track].queue.push_back({entry, delay});
     return entry;
 }

@@ -82,17 +82,18 @@ void UserDataClient::FetchFirebaseId() {
 }
 
 void UserDataClient::RequestUserStatus(Action<const std::optional<CheckUserStateResponseMessage>&> callback) {
-    SendHttpRequest(JsonRequest("GET", "/user/" + PercentEncode(UserId())),
-                    {this, [callback](const HttpResponse& response) { callback(ReadStatus(response)); }});
+    SendHttpRequest(
+        JsonRequest("GET", "/user/" + PercentEncode(UserId())),
+        {this, [callback = std::move(callback)](const HttpResponse& response) { callback(ReadStatus(response)); }});
 }
 
 void UserDataClient::RequestTermsToken(Action<const std::optional<std::string>&> callback) {
     HttpRequest request = RequestWithDefaultCredentials("/user/token/" + PercentEncode(UserId()));
     request.timeout = TOKEN_TIMEOUT;
-    const auto onAnswer = [callback](const HttpResponse& response) {
+    const auto onAnswer = [callback = std::move(callback)](const HttpResponse& response) {
         callback(Succeeded(response) && !response.body.empty() ? std::optional(response.body) : std::nullopt);
     };
-    SendHttpRequest(std::move(request), {this, onAnswer});
+    SendHttpRequest(request, {this, onAnswer});
 }
 
 void UserDataClient::SendAgreementMessage() {
