@@ -173,7 +173,8 @@ void HostOverlay::AdvanceToast() {
     toastAge = 0;
 }
 
-void HostOverlay::Close(Action<> then) {
+// Takes a copy: the callback may belong to the dialog that it closes.
+void HostOverlay::Close(Action<> then) { // NOLINT(performance-unnecessary-value-param)
     dialogs.pop_back();
     dialogAge = 0;
     then();

@@ -73,11 +73,12 @@ Ref<SceneObject> AssetResource::GetInstance() {
 }
 
 void AssetResource::GetAssetAsync(Action<Ref<Object>> callback) {
-    LoadAsync([loaded = loadedAsset, callback] { callback(*loaded); });
+    LoadAsync([loaded = loadedAsset, callback = std::move(callback)] { callback(*loaded); });
 }
 
 void AssetResource::GetInstanceAsync(Action<Ref<SceneObject>> callback) {
-    LoadAsync({callback.Owner(), [loaded = loadedAsset, callback] { callback(InstanceOf(*loaded)); }});
+    const Handle owner = callback.Owner();
+    LoadAsync({owner, [loaded = loadedAsset, callback = std::move(callback)] { callback(InstanceOf(*loaded)); }});
 }
 
 AssetStreaming::AssetStreaming(std::string path) : fullPath(std::move(path)), loadedWWW(std::make_shared<Request>()) {
@@ -123,7 +124,7 @@ AssetStreaming::Request AssetStreaming::GetWWW() {
 }
 
 void AssetStreaming::GetWWWAsync(Action<Request> callback) {
-    LoadAsync([loaded = loadedWWW, callback] { callback(*loaded); });
+    LoadAsync([loaded = loadedWWW, callback = std::move(callback)] { callback(*loaded); });
 }
 
 AssetQueue::AssetQueue(int capacity) {

@@ -38,7 +38,7 @@ RoutineHandle StartRoutine(std::function<bool()> isDone, Action<> finished) {
 }
 
 RoutineHandle StartRoutine(UrlLoader request, Action<> finished) {
-    return StartRoutine([request] { return request.IsDone(); }, std::move(finished));
+    return StartRoutine([request = std::move(request)] { return request.IsDone(); }, std::move(finished));
 }
 
 } // namespace AsyncOperationExtension

@@ -22,7 +22,7 @@ void tmManager::Awake() {
         PreloadAtlases(tmUtility::GetAllResourceLinks(settings->CurrentPlatform()));
 }
 
-void tmManager::Flush(std::vector<Ref<tmIRebuildable>> renders) {
+void tmManager::Flush(const std::vector<Ref<tmIRebuildable>>& renders) {
     for (const Ref<tmIRebuildable>& render : renders) {
         std::erase(modifiedRenders, render);
         if (render)
@@ -68,7 +68,7 @@ tmManager::SharedMesh tmManager::MeshInstance(const SharedMesh& source, const tm
             CustomDebug::LogErrorFormat("duplicate : mesh  {0} vs {1}", {names, known.textureNames});
 
     const bool isKept = ArrayExtention::ArrayContains(keepImMemoryMeshes, source);
-    const SharedMesh result = isKept ? std::make_shared<Mesh>(*source) : source;
+    SharedMesh result = isKept ? std::make_shared<Mesh>(*source) : source;
     meshMap.push_back({source, result, guids, names});
     RemapUV(*result, main, lightmap);
     return result;

@@ -30,8 +30,9 @@ public:
     static constexpr const char* STREAMING_DIRECTORY = "tmAtlases";
 
     void RegisterModifiedRender(engine::Ref<tmIRebuildable> render) { modifiedRenders.push_back(render); }
-    void Flush() { Flush(modifiedRenders); }
-    void Flush(std::vector<engine::Ref<tmIRebuildable>> renders);
+    // Flushes a copy, since each rebuilt render leaves the list.
+    void Flush() { Flush(std::vector(modifiedRenders)); }
+    void Flush(const std::vector<engine::Ref<tmIRebuildable>>& renders);
 
     // The one copy of the source under that key, which shows the atlases whenever they are loaded.
     engine::Ref<engine::Material> GetSharedMaterial(engine::Ref<engine::Material> source, Collection main,

@@ -27,7 +27,9 @@ void tmTextureRenderBase::OnDisable() {
 }
 
 void tmTextureRenderBase::SetMesh(tmManager::SharedMesh source) {
-    if (std::exchange(mesh, source) != source)
+    const bool isChanged = mesh != source;
+    mesh = std::move(source);
+    if (isChanged)
         MarkModified();
 }
 

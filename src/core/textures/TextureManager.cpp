@@ -113,7 +113,7 @@ Ref<Texture> TextureManager::LoadTextureAsync(const std::string& imagePath, bool
         return texture;
     }
     const Ref<Texture> texture = Blank(preloadWidth, preloadHeight);
-    const auto fill = [texture, imagePath](AssetStreaming::Request file) {
+    const auto fill = [texture, imagePath](const AssetStreaming::Request& file) {
         if (std::optional<Image> image = file ? Image::DecodePng(file->Bytes()) : std::nullopt)
             texture->SetPixels(std::move(*image));
         else

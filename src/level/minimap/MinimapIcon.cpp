@@ -53,7 +53,7 @@ void MinimapIcon::Hide(float scaleDuration, Action<> action) {
     growth.Stop();
     sizeTweener->SetEndStateImmediately();
     sizeTweener->scaleDuration = scaleDuration;
-    sizeTweener->SetBeginState(0, {this, [this, action](ITweener&) {
+    sizeTweener->SetBeginState(0, {this, [this, action = std::move(action)](ITweener&) {
                                        action();
                                        Owner()->SetActive(false);
                                    }});

@@ -34,7 +34,7 @@ public:
     using BaseObstacleTweener::BaseObstacleTweener;
 
     void Tweener(float deltaTime, const CustomTweenerSettings& tweenerSettings,
-                 Action<> customTweenerCallback) override {
+                 const Action<>& customTweenerCallback) override {
         const Ref<Transform> rotated = tweenerSettings.affectedTransformRotation;
         const Ref<Transform> moved = tweenerSettings.affectedTransformPosition;
         BaseObstacleTweener::Tweener(deltaTime, tweenerSettings, [=] {

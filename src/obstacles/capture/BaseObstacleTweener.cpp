@@ -17,7 +17,7 @@ float BaseObstacleTweener::Progress(float elapsed, float duration) {
 }
 
 void BaseObstacleTweener::Tweener(float deltaTime, const CustomTweenerSettings& tweenerSettings,
-                                  Action<> customTweenerCallback) {
+                                  const Action<>& customTweenerCallback) {
     time += deltaTime;
     const float progress = Progress(time, tweenerDuration);
     const Vector3 upright{0, 0, tweenerSettings.beginRotation.z > 180 ? 360.0f : 0.0f};

@@ -16,7 +16,7 @@ public:
 
     // One frame. The callback is the last thing that it touches, so the callback may drop the settings and the tweener.
     virtual void Tweener(float deltaTime, const CustomTweenerSettings& tweenerSettings,
-                         engine::Action<> customTweenerCallback);
+                         const engine::Action<>& customTweenerCallback);
     void Rewind() { time = 0; }
 
 protected:

@@ -45,7 +45,7 @@ float HoleObstacle::HoleTweener::ComeInHoleDuration(Vector2 velocity, float inGr
 }
 
 void HoleObstacle::HoleTweener::Tweener(float deltaTime, const CustomTweenerSettings& tweenerSettings,
-                                        Action<> customTweenerCallback) {
+                                        const Action<>& customTweenerCallback) {
     if (!startFallPosition && !TryStartFall(deltaTime, tweenerSettings))
         return;
 

@@ -13,7 +13,7 @@ public:
                 engine::Action<> onStartFallInHoleAction);
 
     void Tweener(float deltaTime, const CustomTweenerSettings& tweenerSettings,
-                 engine::Action<> customTweenerCallback) override;
+                 const engine::Action<>& customTweenerCallback) override;
 
     // The seconds that it takes to fall so far, up to half a second.
     static float ComeInHoleDuration(engine::Vector2 velocity, float inGravity, float distance);

@@ -54,7 +54,7 @@ void CallUnboxed(const engine::Action<Args...>& handler, const JavaArguments& va
 
 template <class... Args>
 JavaCallback ProxyCallback(engine::Action<Args...> handler, float time = AT_ONCE) {
-    const auto unboxing = [handler](const JavaArguments& values) {
+    const auto unboxing = [handler = std::move(handler)](const JavaArguments& values) {
         detail::CallUnboxed(handler, values, std::index_sequence_for<Args...>());
     };
     return std::make_shared<JavaProxyCallback>(NxAndroidCallback{unboxing, time});

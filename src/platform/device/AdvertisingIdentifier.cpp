@@ -7,7 +7,8 @@ using namespace engine;
 
 void AdvertisingIdentifier::Request(Action<const AdvertisingIdentifier&> callback) {
     const Action<const std::string&, bool, const std::string&> onAnswer =
-        [callback](const std::string& identifier, bool isTrackingEnabled, const std::string& error) {
+        [callback = std::move(callback)](const std::string& identifier, bool isTrackingEnabled,
+                                         const std::string& error) {
             callback({identifier, isTrackingEnabled, error});
         };
     NxAndroidJavaSingletone<AdvertisingIdentifier>::CallStatic("AdvertisingIdentifierRequest",

@@ -14,7 +14,8 @@ void NxScoreGPGS::ReportScore(Action<bool> callback) const {
 
 void NxLeaderboardGPGS::LoadScores(Action<bool> callback) {
     loading = true;
-    const auto onLoaded = [board = shared_from_this(), callback](const NxSocialGPGS::Scores& loaded) {
+    const auto onLoaded = [board = shared_from_this(),
+                           callback = std::move(callback)](const NxSocialGPGS::Scores& loaded) {
         const bool hasRows = loaded && !loaded->empty();
         if (hasRows)
             board->scores = *loaded;
@@ -28,7 +29,8 @@ void NxLeaderboardGPGS::LoadScores(Action<bool> callback) {
 
 void NxLeaderboardGPGS::LoadLocalUserScore(Action<bool> callback) {
     loading = true;
-    const auto onLoaded = [board = shared_from_this(), callback](const NxSocialGPGS::Scores& loaded) {
+    const auto onLoaded = [board = shared_from_this(),
+                           callback = std::move(callback)](const NxSocialGPGS::Scores& loaded) {
         const bool hasScore = loaded && !loaded->empty();
         board->loading = false;
         if (hasScore)

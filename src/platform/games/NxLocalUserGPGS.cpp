@@ -34,7 +34,7 @@ bool NxLocalUserGPGS::Underage() const {
 }
 
 void NxLocalUserGPGS::Authenticate(Action<bool> callback) {
-    const Action<bool> onAnswer = [this, callback](bool isSuccess) {
+    const Action<bool> onAnswer = [this, callback = std::move(callback)](bool isSuccess) {
         if (isSuccess) {
             const auto json = Java().CallStatic<std::string>("NxLocalUserGPGSGetCurrentPlayerJSON");
             if (const auto profile = JsonConvert::TryDeserializeObject<NxNativeUserProfile>(json))

@@ -68,12 +68,13 @@ bool NxSocialGPGS::HasPermission(NxGooglePermission permission) const {
 }
 
 void NxSocialGPGS::RequestPermission(NxGooglePermission permission, Action<bool> callback) const {
-    Java::CallStatic("NxSocialGPGSRequestPermission", {static_cast<int>(permission), ProxyCallback(callback)});
+    Java::CallStatic("NxSocialGPGSRequestPermission",
+                     {static_cast<int>(permission), ProxyCallback(std::move(callback))});
 }
 
 void NxSocialGPGS::ReportProgress(const std::string& achievementId, double progress, Action<bool> callback) const {
     if (progress == 100)
-        Java::CallStatic("NxSocialGPGSUnlockAchievement", {achievementId, ProxyCallback(callback)});
+        Java::CallStatic("NxSocialGPGSUnlockAchievement", {achievementId, ProxyCallback(std::move(callback))});
     else
         callback(false);
 }
@@ -81,7 +82,7 @@ void NxSocialGPGS::ReportProgress(const std::string& achievementId, double progr
 void NxSocialGPGS::LoadAchievements(Action<const Achievements&> callback) const {
     if (!callback)
         return;
-    const Action<const std::string&> onAnswer = [callback](const std::string& json) {
+    const Action<const std::string&> onAnswer = [callback = std::move(callback)](const std::string& json) {
         callback(ReadAchievements(json));
     };
     Java::CallStatic("NxSocialGPGSLoadAchievements", {ProxyCallback(onAnswer)});
@@ -99,7 +100,7 @@ std::shared_ptr<NxLeaderboardGPGS> NxSocialGPGS::CreateLeaderboard() const {
 }
 
 void NxSocialGPGS::ReportScore(std::int64_t score, const std::string& leaderboardId, Action<bool> callback) const {
-    Java::CallStatic("NxSocialGPGSSubmitScore", {score, leaderboardId, ProxyCallback(callback)});
+    Java::CallStatic("NxSocialGPGSSubmitScore", {score, leaderboardId, ProxyCallback(std::move(callback))});
 }
 
 void NxSocialGPGS::LoadScores(const std::string& leaderboardID, Action<const Scores&> callback) const {
@@ -111,7 +112,8 @@ void NxSocialGPGS::LoadScores(const std::string& leaderboardID, NxLeaderboardTyp
                               int rowCount, Action<const Scores&> callback) const {
     if (!callback)
         return;
-    const Action<const std::string&> onAnswer = [=](const std::string& json) {
+    const Action<const std::string&> onAnswer = [callback = std::move(callback), leaderboardID,
+                                                 leaderboardType](const std::string& json) {
         callback(ReadScores(json, leaderboardID, leaderboardType));
     };
     Java::CallStatic("NxSocialGPGSLoadScores", {leaderboardID, static_cast<int>(leaderboardType), ToJava(timeScope),

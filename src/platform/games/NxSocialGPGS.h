@@ -35,7 +35,9 @@ public:
     // Only 100 per cent can be reported.
     void ReportProgress(const std::string& achievementId, double progress, engine::Action<bool> callback) const;
     void LoadAchievements(engine::Action<const Achievements&> callback) const;
-    void LoadAchievementDescriptions(engine::Action<const Achievements&> callback) const { LoadAchievements(callback); }
+    void LoadAchievementDescriptions(engine::Action<const Achievements&> callback) const {
+        LoadAchievements(std::move(callback));
+    }
     void ShowAchievementsUI() const;
 
     std::shared_ptr<NxLeaderboardGPGS> CreateLeaderboard() const;
@@ -43,7 +45,9 @@ public:
     void LoadScores(const std::string& leaderboardID, engine::Action<const Scores&> callback) const;
     void LoadScores(const std::string& leaderboardID, NxLeaderboardType leaderboardType, TimeScope timeScope,
                     int rowCount, engine::Action<const Scores&> callback) const;
-    void LoadScores(NxLeaderboardGPGS& board, engine::Action<bool> callback) const { board.LoadScores(callback); }
+    void LoadScores(NxLeaderboardGPGS& board, engine::Action<bool> callback) const {
+        board.LoadScores(std::move(callback));
+    }
     bool GetLoading(const NxLeaderboardGPGS& board) const { return board.loading; }
     void ShowLeaderboardUI() const;
 

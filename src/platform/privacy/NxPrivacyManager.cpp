@@ -96,7 +96,7 @@ void NxPrivacyManager::GetTermsAndPolicyURI(Action<bool, const std::string&> cal
     const std::string page = NxPrivacySettings::Instance()->TermsOfUseUri();
     if (page.empty() || UserId().empty())
         return callback(true, page);
-    service->RequestTermsToken([callback, page](const std::optional<std::string>& token) {
+    service->RequestTermsToken([callback = std::move(callback), page](const std::optional<std::string>& token) {
         if (!token)
             return callback(false, {});
         callback(true,
@@ -136,7 +136,7 @@ void NxPrivacyManager::OnApplicationFocus(bool hasFocus) {
 }
 
 void NxPrivacyManager::FetchIdfa(Action<> next) {
-    const auto onAnswer = [this, next](const AdvertisingIdentifier& answer) {
+    const auto onAnswer = [this, next = std::move(next)](const AdvertisingIdentifier& answer) {
         if (answer.isTrackingEnabled)
             service->SetIdfa(answer.identifier);
         Scheduler::Instance()->CallMethodWithDelay(

@@ -125,7 +125,8 @@ void HTTPRequestManager::ScoreRequest(int score, Completion callback, Result res
         CustomPlayerPrefs::SetObjectValue(ENTRY_KEY, entry);
         CustomPlayerPrefs::SetString(USER_ID_KEY, *entry->userId);
     };
-    Send(JsonRequest("POST", "/v2/api/rating", JsonConvert::SerializeObject(info)), callback, resultCallback, read);
+    Send(JsonRequest("POST", "/v2/api/rating", JsonConvert::SerializeObject(info)), std::move(callback),
+         std::move(resultCallback), read);
 }
 
 void HTTPRequestManager::PositionLeaderboardRequest(const std::string& sortPath, Completion callback,
@@ -143,15 +144,16 @@ void HTTPRequestManager::PositionLeaderboardRequest(const std::string& sortPath,
         OnPositionUpdate.Raise(row == playerLeaderboardInfos.end() ? std::nullopt : std::optional(row->second));
     };
     const std::string body = JsonConvert::SerializeObject(GetLeaderboardInfo());
-    Send(JsonRequest("POST", "/v2/api/rating/position" + Query(sortPath), body), callback, resultCallback, read);
+    Send(JsonRequest("POST", "/v2/api/rating/position" + Query(sortPath), body), std::move(callback),
+         std::move(resultCallback), read);
 }
 
 void HTTPRequestManager::PositionByScoreLeaderboardRequest(Completion callback, Result resultCallback) {
-    PositionLeaderboardRequest(BY_SCORE_SORT_KEY, callback, resultCallback);
+    PositionLeaderboardRequest(BY_SCORE_SORT_KEY, std::move(callback), std::move(resultCallback));
 }
 
 void HTTPRequestManager::PositionByLevelLeaderboardRequest(Completion callback, Result resultCallback) {
-    PositionLeaderboardRequest(BY_LEVEL_SORT_KEY, callback, resultCallback);
+    PositionLeaderboardRequest(BY_LEVEL_SORT_KEY, std::move(callback), std::move(resultCallback));
 }
 
 void HTTPRequestManager::LeaderboardRequest(const std::string& sortPath, Completion callback, Result resultCallback) {
@@ -166,15 +168,15 @@ void HTTPRequestManager::LeaderboardRequest(const std::string& sortPath, Complet
             OnGlobalLeaderboardUpdate.Raise(globalLeaderboardInfos[sortPath] = *rows);
         resultCallback(rows.has_value());
     };
-    Send(request, callback, resultCallback, read);
+    Send(request, std::move(callback), std::move(resultCallback), read);
 }
 
 void HTTPRequestManager::LeaderboardByScoreRequest(Completion callback, Result resultCallback) {
-    LeaderboardRequest(BY_SCORE_SORT_KEY, callback, resultCallback);
+    LeaderboardRequest(BY_SCORE_SORT_KEY, std::move(callback), std::move(resultCallback));
 }
 
 void HTTPRequestManager::LeaderboardByLevelRequest(Completion callback, Result resultCallback) {
-    LeaderboardRequest(BY_LEVEL_SORT_KEY, callback, resultCallback);
+    LeaderboardRequest(BY_LEVEL_SORT_KEY, std::move(callback), std::move(resultCallback));
 }
 
 void HTTPRequestManager::GetInfo() {
@@ -216,7 +218,8 @@ void HTTPRequestManager::OnEnable() {
 
 void HTTPRequestManager::Send(const HttpRequest& request, Completion callback, Result resultCallback,
                               Action<const std::string&> read) {
-    const auto onAnswer = [=](const HttpResponse& response) {
+    const auto onAnswer = [this, request, callback = std::move(callback), resultCallback = std::move(resultCallback),
+                           read = std::move(read)](const HttpResponse& response) {
         if (response.state != HttpResponse::State::Finished)
             return resultCallback(false);
         if (CheckStates(request, response))

@@ -190,7 +190,7 @@ void DailyTournamentManager::SaveDailyTournamentDistance(Result resultCallback) 
         resultCallback(false);
         return;
     }
-    const Result fetchBoard{this, [this, resultCallback](bool) {
+    const Result fetchBoard{this, [this, resultCallback = std::move(resultCallback)](bool) {
                                 if (const auto registration = MyScoreInfo())
                                     GetDailyTournamentLeaderboard(registration->roomName, {}, resultCallback);
                                 else

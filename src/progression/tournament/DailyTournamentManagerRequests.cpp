@@ -24,7 +24,9 @@ template <class Answer, class Accept>
 void DailyTournamentManager::Send(const HttpRequest& request, Accept accept, Completion callback,
                                   Result resultCallback) {
     constexpr bool isAboutRegistration = !std::is_same_v<Answer, DailyTournamentConfig>;
-    const auto onAnswer = [=, this, endedCount = endedRegistrationsCount](const HttpResponse& response) {
+    const auto onAnswer = [this, request, accept, callback = std::move(callback),
+                           resultCallback = std::move(resultCallback),
+                           endedCount = endedRegistrationsCount](const HttpResponse& response) {
         const bool isLate = isAboutRegistration && endedCount != endedRegistrationsCount;
         std::optional<Answer> answer;
         if (HTTPRequestManager::CheckStates(request, response) && !isLate)
@@ -47,7 +49,7 @@ void DailyTournamentManager::GetDailyTournamentConfig(Completion callback, Resul
     };
     const HttpRequest request = Request("/api/dailyConfig");
     CustomDebug::Log(request.url);
-    Send<DailyTournamentConfig>(request, accept, callback, resultCallback);
+    Send<DailyTournamentConfig>(request, accept, std::move(callback), std::move(resultCallback));
 }
 
 void DailyTournamentManager::RegisterPlayerInTournament(Completion callback, Result resultCallback) {
@@ -58,8 +60,8 @@ void DailyTournamentManager::RegisterPlayerInTournament(Completion callback, Res
         dailyTournamentLeaderboard.Set(answer.leaderboard);
         return true;
     };
-    Send<DailyTournamentRegistrationInfo>(ScoreRequest("/api/dailyRating/saveAndGet", {}), accept, callback,
-                                          resultCallback);
+    Send<DailyTournamentRegistrationInfo>(ScoreRequest("/api/dailyRating/saveAndGet", {}), accept, std::move(callback),
+                                          std::move(resultCallback));
 }
 
 void DailyTournamentManager::SaveDailyTournamentScore(int score, Completion callback, Result resultCallback) {
@@ -75,7 +77,8 @@ void DailyTournamentManager::SaveDailyTournamentScore(int score, Completion call
         myScoreInfo.Set(answer);
         return true;
     };
-    Send<DailyTournamentScoreInfo>(ScoreRequest("/api/dailyRating", info), accept, callback, resultCallback);
+    Send<DailyTournamentScoreInfo>(ScoreRequest("/api/dailyRating", info), accept, std::move(callback),
+                                   std::move(resultCallback));
 }
 
 void DailyTournamentManager::GetPositionInLeaderboard(std::string_view userId, std::string_view roomName,
@@ -85,7 +88,8 @@ void DailyTournamentManager::GetPositionInLeaderboard(std::string_view userId, s
         return true;
     };
     const std::string query = "?userId=" + PercentEncode(userId) + "&roomName=" + PercentEncode(roomName);
-    Send<DailyTournamentPosition>(Request("/api/dailyRating/position" + query), accept, callback, resultCallback);
+    Send<DailyTournamentPosition>(Request("/api/dailyRating/position" + query), accept, std::move(callback),
+                                  std::move(resultCallback));
 }
 
 void DailyTournamentManager::GetDailyTournamentLeaderboard(std::string_view roomName, Completion callback,
@@ -94,5 +98,6 @@ void DailyTournamentManager::GetDailyTournamentLeaderboard(std::string_view room
         dailyTournamentLeaderboard.Set(answer);
         return true;
     };
-    Send<Board>(Request("/api/dailyRating?roomName=" + PercentEncode(roomName)), accept, callback, resultCallback);
+    Send<Board>(Request("/api/dailyRating?roomName=" + PercentEncode(roomName)), accept, std::move(callback),
+                std::move(resultCallback));
 }

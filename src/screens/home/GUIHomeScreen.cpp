@@ -173,12 +173,12 @@ void GUIHomeScreen::StartTask() {
 
 void GUIHomeScreen::BringEgg(Action<> done) {
     StatsManager::GameStats().PreviousEggIndexInScreen.Set(EggManager::Instance()->PickedUpEggNumber());
-    dadPenguin->BringEgg(done);
+    dadPenguin->BringEgg(std::move(done));
 }
 
 void GUIHomeScreen::BringBasket(Action<> done) {
     StatsManager::GameStats().IsNeedToFeedFamily.Set(false);
-    dadPenguin->BringBasket(done);
+    dadPenguin->BringBasket(std::move(done));
 }
 
 void GUIHomeScreen::EatAll() {

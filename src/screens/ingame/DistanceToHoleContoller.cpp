@@ -12,8 +12,8 @@ void DistanceToHoleContoller::Describe(Fields<DistanceToHoleContoller>& fields) 
     fields.Add("positionTweener", &DistanceToHoleContoller::positionTweener).Required();
 }
 
-void DistanceToHoleContoller::UpdateDistance(std::string text, float distanceFactor) {
-    distanceLabel->SetText(std::move(text));
+void DistanceToHoleContoller::UpdateDistance(const std::string& text, float distanceFactor) {
+    distanceLabel->SetText(text);
     if (positionTweener->useCurve)
         distanceFactor = positionTweener->animationCurve.Evaluate(distanceFactor);
     GetTransform()->SetLocalPosition(

@@ -13,7 +13,7 @@ public:
     static void Describe(engine::Fields<DistanceToHoleContoller>& fields);
 
     // The factor runs from 0 at the tee to 1 at the hole.
-    void UpdateDistance(std::string text, float distanceFactor);
+    void UpdateDistance(const std::string& text, float distanceFactor);
 
 private:
     engine::Ref<spxTextMesh> distanceLabel;

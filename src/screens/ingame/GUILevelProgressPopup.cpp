@@ -165,7 +165,7 @@ void GUILevelProgressPopup::InitPopup() {
     penguinTrail->Owner()->SetActive(false);
 }
 
-void GUILevelProgressPopup::ShowControlsSequence(Action<> onNearlyOver, bool isReversed) {
+void GUILevelProgressPopup::ShowControlsSequence(const Action<>& onNearlyOver, bool isReversed) {
     const std::size_t count = controlsSettings.size();
     float delay = 0;
     for (std::size_t i = 0; i < count; ++i) {

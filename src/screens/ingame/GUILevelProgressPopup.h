@@ -44,7 +44,7 @@ private:
 
     void InitPopup();
     // The callback comes when the last step but one is over.
-    void ShowControlsSequence(engine::Action<> onNearlyOver, bool isReversed);
+    void ShowControlsSequence(const engine::Action<>& onNearlyOver, bool isReversed);
     void StartCounting();
     void SetCurrentProgress(float amount);
     void StopCounting();

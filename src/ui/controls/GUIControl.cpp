@@ -87,7 +87,7 @@ void GUIControl::Show(Callback onFinished, bool immediately, float delay, bool c
             entry.control->Show({}, immediately, entry.DrawShowDelay() + delay, callInvokes);
 
     if (Owner()->IsActiveInHierarchy())
-        StartRoutine(StartAnimation({onFinished, callInvokes}));
+        StartRoutine(StartAnimation({std::move(onFinished), callInvokes}));
     else
         onFinished(this);
 }
@@ -101,7 +101,7 @@ void GUIControl::Hide(Callback onFinished, bool immediately, float delay, bool c
         DeactivateObjectsToHide();
         onFinished(this);
     } else if (Owner()->IsActiveInHierarchy()) {
-        StartRoutine(StartAnimation({onFinished, callInvokes}));
+        StartRoutine(StartAnimation({std::move(onFinished), callInvokes}));
     }
 }
 

@@ -76,8 +76,8 @@ private:
 
     void ListenToMainButton();
     void TouchManager_TouchBeganEvent(SharedTouch touch);
-    void TouchManager_TouchMoveEvent(SharedTouch touch);
-    void TouchManager_TouchEndedEvent(SharedTouch touch);
+    void TouchManager_TouchMoveEvent(const SharedTouch& touch);
+    void TouchManager_TouchEndedEvent(const SharedTouch& touch);
     void MainButton_OnDown();
     bool IsFollowed(const TouchInfo& touch) const { return lastTouch && lastTouch->id == touch.id; }
     void Interact(MainButtonInteractType kind, GUIScreenType screen = GUIScreenType::None);

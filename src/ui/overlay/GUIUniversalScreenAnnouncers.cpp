@@ -66,7 +66,7 @@ void GUIUniversalScreen::PlayAnnouncerPhase(AnnouncerPhase phase, Callback onFin
                             isEntrance ? info.initialDuration : info.finalDuration);
     for (TweenData& entry : control->TweensData())
         entry.showDelay = isEntrance ? info.announcerShowDelay : 0;
-    control->Show(onFinished);
+    control->Show(std::move(onFinished));
 }
 
 void GUIUniversalScreen::FinishAnnouncer() {

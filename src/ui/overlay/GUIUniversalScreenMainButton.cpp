@@ -18,7 +18,7 @@ void GUIUniversalScreen::TouchManager_TouchBeganEvent(SharedTouch touch) {
     if (!cautchProlongedTouchesFromMainButton || isMapShowed || lastTouch)
         return;
     isAllowedTouchDownFromTouchManager = true;
-    lastTouch = touch;
+    lastTouch = std::move(touch);
 }
 
 void GUIUniversalScreen::MainButton_OnDown() {
@@ -28,14 +28,14 @@ void GUIUniversalScreen::MainButton_OnDown() {
             return Interact(MainButtonInteractType::TouchDown, screen);
 }
 
-void GUIUniversalScreen::TouchManager_TouchMoveEvent(SharedTouch touch) {
+void GUIUniversalScreen::TouchManager_TouchMoveEvent(const SharedTouch& touch) {
     const bool isHeld =
         currentInteractType == MainButtonInteractType::TouchDown || currentInteractType == MainButtonInteractType::Move;
     if (IsFollowed(*touch) && isHeld)
         Interact(MainButtonInteractType::Move);
 }
 
-void GUIUniversalScreen::TouchManager_TouchEndedEvent(SharedTouch touch) {
+void GUIUniversalScreen::TouchManager_TouchEndedEvent(const SharedTouch& touch) {
     if (!IsFollowed(*touch))
         return;
     Interact(MainButtonInteractType::TouchUp);

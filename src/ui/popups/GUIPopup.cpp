@@ -63,7 +63,7 @@ void GUIPopup::Hide(Callback onFinished, bool immediately, float delay, bool cal
 }
 
 GUIControl::Callback GUIPopup::UnlockInputWhenFinished(Event<Ref<GUIPopup>>& finished, Callback onFinished) {
-    return {this, [this, &finished, onFinished](Ref<GUIControl> control) {
+    return {this, [this, &finished, onFinished = std::move(onFinished)](Ref<GUIControl> control) {
                 GUIManager::InputEnable(this);
                 finished.Raise(this);
                 onFinished(control);

@@ -47,7 +47,7 @@ void GUIPopupManager::ShowPopup(GUIPopupType popupType, GUIControl::Callback onF
     if (!isDuplicationAllowed && (isWaiting || IsPopupActive(popupType)))
         return;
 
-    const GUIPopupInfo request{popupType, onFinished, queueWeight};
+    const GUIPopupInfo request{popupType, std::move(onFinished), queueWeight};
     if (isOverlayedPopup || activePopups.empty())
         return Open(request);
     popupsQueue.insert(std::ranges::upper_bound(popupsQueue, queueWeight, std::greater(), &GUIPopupInfo::weight),

@@ -30,7 +30,7 @@ void GUIScreen::Hide(Callback onFinished, bool immediately, float delay, bool ca
 
 GUIControl::Callback GUIScreen::LockInputUntilFinished(Event<Ref<GUIScreen>>& finished, Callback onFinished) {
     GUIManager::InputDisable(this);
-    return {this, [this, &finished, onFinished](Ref<GUIControl> control) {
+    return {this, [this, &finished, onFinished = std::move(onFinished)](Ref<GUIControl> control) {
                 GUIManager::InputEnable(this);
                 finished.Raise(this);
                 onFinished(control);

@@ -44,8 +44,10 @@ void GUIScreenManager::OnEnable() {
 void GUIScreenManager::ShowScreen(GUIScreenType screenType, Callback onFinished, bool isNeedSwitchPlane) {
     OnSwitchPlaneShown.Raise(true);
     if (!isNeedSwitchPlane)
-        return ShowNow(screenType, onFinished);
-    CachedSwitchPlane()->ShowSwitchPlane({this, [=, this] { StartRoutine(ShowAtEndOfFrame(screenType, onFinished)); }});
+        return ShowNow(screenType, std::move(onFinished));
+    CachedSwitchPlane()->ShowSwitchPlane({this, [=, this, onFinished = std::move(onFinished)] {
+                                              StartRoutine(ShowAtEndOfFrame(screenType, onFinished));
+                                          }});
 }
 
 Routine GUIScreenManager::ShowAtEndOfFrame(GUIScreenType screenType, Callback onFinished) {
@@ -88,14 +90,14 @@ void GUIScreenManager::HideScreen(GUIScreenType screenType, Callback onFinished,
 
     const Ref<GUIScreen> screen = ScreenFromListByType(activeScreens, screenType);
     if (!screen)
-        return coverIf(isNeedSwitchPlane, [onFinished] { onFinished(nullptr); });
+        return coverIf(isNeedSwitchPlane, [onFinished = std::move(onFinished)] { onFinished(nullptr); });
 
     if (isNeedDestroyScreen)
         std::erase(activeScreens, screen);
     GUIManager::InputDisable(this);
 
     // The screen may have been cleared away while the plane was closing.
-    const Action<> finish(this, [=, this] {
+    const Action<> finish(this, [=, this, onFinished = std::move(onFinished)] {
         GUIManager::InputEnable(this);
         if (screen)
             isNeedDestroyScreen ? Destroy(screen->Owner()) : screen->Owner()->SetActive(false);
@@ -110,14 +112,15 @@ void GUIScreenManager::HideCurrentScreen(Callback onFinished, bool isNeedSwitchP
                                          bool isHideBeforeSwitchPlane) {
     if (activeScreens.empty())
         return onFinished(nullptr);
-    HideScreen(CurrentScreenType(), onFinished, isNeedSwitchPlane, isNeedDestroyScreen, isHideBeforeSwitchPlane);
+    HideScreen(CurrentScreenType(), std::move(onFinished), isNeedSwitchPlane, isNeedDestroyScreen,
+               isHideBeforeSwitchPlane);
 }
 
 void GUIScreenManager::HideCurrentAndShow(GUIScreenType screenType, Callback onFinished, bool isNeedSwitchPlane,
                                           bool isNeedDestroyScreen, bool isHideBeforeSwitchPlane, bool isNeedToEnqueue,
                                           bool isForceShow) {
     OnHideCurrentAndShowScreen.Raise(CurrentScreenType(), screenType);
-    const auto showNext = [=, this](Ref<GUIControl>) {
+    const auto showNext = [=, this, onFinished = std::move(onFinished)](Ref<GUIControl>) {
         const std::optional<GUIScreenInfo> queued = isForceShow ? std::nullopt : DequeueScreenToShow();
         if (queued && isNeedToEnqueue)
             EnqueueScreenToShow(screenType, onFinished);
@@ -128,14 +131,14 @@ void GUIScreenManager::HideCurrentAndShow(GUIScreenType screenType, Callback onF
 
 void GUIScreenManager::ShowQueued(GUIScreenType screenType, Callback onFinished, bool isNeedSwitchPlane,
                                   bool isNeedDestroyScreen, bool isHideBeforeSwitchPlane) {
-    const GUIScreenInfo next = DequeueScreenToShow().value_or(GUIScreenInfo{screenType, onFinished});
+    const GUIScreenInfo next = DequeueScreenToShow().value_or(GUIScreenInfo{screenType, std::move(onFinished)});
     HideCurrentScreen({this, [this, next](Ref<GUIControl>) { Show(next); }}, isNeedSwitchPlane, isNeedDestroyScreen,
                       isHideBeforeSwitchPlane);
 }
 
 void GUIScreenManager::EnqueueScreenToShow(GUIScreenType screenType, Callback onFinished, bool isNeedSwitchPlane) {
     if (std::ranges::count(screensQueue, screenType, &GUIScreenInfo::screenType) == 0)
-        screensQueue.push_back({screenType, onFinished, isNeedSwitchPlane});
+        screensQueue.push_back({screenType, std::move(onFinished), isNeedSwitchPlane});
 }
 
 std::optional<GUIScreenInfo> GUIScreenManager::DequeueScreenToShow() {

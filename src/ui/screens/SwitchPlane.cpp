@@ -22,7 +22,7 @@ void SwitchPlane::ShowSwitchPlane(Action<> onSwitchPlaneScaleFinish) {
         return onSwitchPlaneScaleFinish();
 
     GUIManager::InputDisable(this);
-    mainControl->Show({this, [this, onSwitchPlaneScaleFinish](Ref<GUIControl>) {
+    mainControl->Show({this, [this, onSwitchPlaneScaleFinish = std::move(onSwitchPlaneScaleFinish)](Ref<GUIControl>) {
                            RunGuarded(onSwitchPlaneScaleFinish);
                            mainControl->Hide({this, [this](Ref<GUIControl>) { GUIManager::InputEnable(this); }});
                        }});

@@ -18,7 +18,9 @@ void spxBaseSprite::Describe(Fields<spxBaseSprite>& fields) {
 
 Vector2 spxBaseSprite::AnchorShares(Anchor anchor) {
     const int index = static_cast<int>(anchor);
-    return Vector2(index % 3, index / 3) / 2;
+    const int column = index % 3;
+    const int row = index / 3;
+    return Vector2(column, row) / 2;
 }
 
 void spxBaseSprite::Awake() {

@@ -46,7 +46,7 @@ void spxTextMesh::Awake() {
 }
 
 void spxTextMesh::Build(Mesh& mesh) {
-    mesh.vertices.reserve(4 * data.RequiredCharactersCount());
+    mesh.vertices.reserve(4 * static_cast<std::size_t>(data.RequiredCharactersCount()));
     spxTextGeomGen::SetTextMeshGeom(mesh, data);
 }
 

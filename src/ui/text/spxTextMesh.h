@@ -19,7 +19,7 @@ public:
 
     // A key of the string table, or the words themselves.
     const std::string& Text() const { return data.text; }
-    void SetText(std::string text) { Reformat(data.text, text); }
+    void SetText(const std::string& text) { Reformat(data.text, text); }
     engine::Color GetColor() const { return data.color; }
     void SetColor(engine::Color color) { Change(data.color, color); }
     engine::Vector3 Scale() const { return data.scale; }

@@ -153,7 +153,7 @@ void LeaderboardScrollView::Replace(int indexFrom, int indexTo, float velocity, 
     PlanShifts(indexFrom, -share * fromCell->SizeValue() * RetinaMultiplier());
     const float speed = velocity * velocityCurve.Evaluate(static_cast<float>(indexFrom - indexTo) /
                                                           static_cast<float>(cellsList.size()));
-    moveOutOffsetTimer.Start([=, this](Timer&) {
+    moveOutOffsetTimer.Start([=, this, onReplaceFinishCallback = std::move(onReplaceFinishCallback)](Timer&) {
         ScrollTo(toCell, TravelOffset(), speed, false, curve, [=, this] { DropIn(onReplaceFinishCallback); });
     });
 }
@@ -209,7 +209,7 @@ void LeaderboardScrollView::GivePlace(Cell cell, int rank) {
 void LeaderboardScrollView::DropIn(Action<> onFinished) {
     PlanShifts(indexFromScroll > indexToScroll ? indexToScroll : indexToScroll + 1,
                fromCell->SizeValue() * RetinaMultiplier() / 2);
-    moveInOffsetTimer.Start([=, this](Timer&) {
+    moveInOffsetTimer.Start([this, onFinished = std::move(onFinished)](Timer&) {
         scrollState = ScrollState::None;
         std::erase(cellsList, fromCell);
         cellsList.insert(cellsList.begin() + indexToScroll, fromCell);
