@@ -58,7 +58,7 @@ TEST(AssetLink, AlwaysCallsBackWhenALoadFails) {
     for (const char* path : {"", "Assets/Resources/nothing.asset", "Assets/StreamingAssets/nothing.png"}) {
         int failures = 0;
         AssetLink(path).GetAssetAsync([&](Ref<Object> asset) { failures += !asset; });
-        AssetLink(path).GetWWWAsync([&](AssetStreaming::Request request) { failures += !request; });
+        AssetLink(path).GetWWWAsync([&](const AssetStreaming::Request& request) { failures += !request; });
         world.Tick(2);
         EXPECT_EQ(failures, 2) << path;
     }

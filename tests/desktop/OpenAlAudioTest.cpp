@@ -120,7 +120,7 @@ TEST_F(OpenAlAudioTest, LoopsWithoutAGapRecoversFromAStallAndStops) {
     const Ref<AudioSource> source = Play({.isLooping = true});
     EXPECT_NEAR(Frequency(Hear(240)), TONE, 1);
 
-    Mix stall(3 * OpenAlAudio::MEMORY_SAMPLE_RATE);
+    Mix stall(std::size_t{3} * OpenAlAudio::MEMORY_SAMPLE_RATE);
     audio.Render(stall);
     EXPECT_NEAR(Frequency(Hear(60)), TONE, 3);
 

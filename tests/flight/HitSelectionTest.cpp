@@ -3,6 +3,7 @@
 #include "engine/physics/Collider2D.h"
 #include "support/game/TestGame.h"
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 using namespace engine;
@@ -13,20 +14,22 @@ protected:
     void AddObstacle(const std::string& settings, const std::vector<std::pair<std::string, std::string>>& parts) {
         std::string yaml = "GroundObstacle: {colliderReporters: all, " + settings + "}\n";
         for (const auto& [part, reporter] : parts)
-            yaml += "/" + part +
-                    ": {BoxCollider2D: {}, BaseObjectColliderReporter: {colliderHandler: /, colliderType: " + part +
-                    ", " + reporter + "}}\n";
+            yaml += fmt::format("/{0}: {{BoxCollider2D: {{}}, BaseObjectColliderReporter: {{colliderHandler: /, "
+                                "colliderType: {0}, {1}}}}}\n",
+                                part, reporter);
         for (const Ref<Collider2D>& collider : game.Spawn(yaml)->GetComponentsInChildren<Collider2D>())
             colliders[collider->Name()] = collider;
     }
 
     std::vector<std::string> Select(const std::vector<std::string>& parts, bool isFlyingLeft = true) {
         std::vector<CustomCollision2D> hits;
+        hits.reserve(parts.size());
         for (const std::string& part : parts)
             hits.emplace_back(Vector3(), colliders.at(part));
         HitSelection::SortObstaclesByPriority(hits);
         HitSelection::SelectGeneralColliders(hits, isFlyingLeft);
         std::vector<std::string> selected;
+        selected.reserve(hits.size());
         for (const CustomCollision2D& hit : hits)
             selected.push_back(EnumName(hit.colliderInfo.colliderType));
         return selected;

@@ -60,7 +60,9 @@ TEST(PenguinRotation, TurnsThroughTheApexWithoutAJump) {
 }
 
 TEST(Polynomials, FindTheRealRoots) {
-    const auto are = [](std::vector<double> roots) { return testing::Pointwise(testing::DoubleNear(1e-6), roots); };
+    const auto are = [](const std::vector<double>& roots) {
+        return testing::Pointwise(testing::DoubleNear(1e-6), roots);
+    };
     EXPECT_THAT(CubicFunction::Solutions(2, -12, 22, -12), are({1, 2, 3}));
     EXPECT_THAT(CubicFunction::Solutions(1, -2, 1, -2), are({2}));
     EXPECT_THAT(QuadraticFunction::Solutions(2, -10, 10, 10, -12), are({-1, 1, 2, 3}));

@@ -130,7 +130,7 @@ using Touches = InterfaceFixture;
 
 TEST_F(Touches, OnlyTheFirstFingerIsFollowed) {
     SharedTouch followed;
-    TouchManager::TouchBeganEvent.Add([&](SharedTouch touch) { followed = touch; });
+    TouchManager::TouchBeganEvent.Add([&](SharedTouch touch) { followed = std::move(touch); });
     TouchManager::TouchEndedEvent.Add(Note("ended"));
     world.Press({100, 100});
     world.Press({500, 500}, 1);

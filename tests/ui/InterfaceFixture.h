@@ -30,7 +30,7 @@ protected:
     void Tap(const engine::Component& target) { world.Tap(OnScreen(target.GetTransform()->Position())); }
 
     auto Note(std::string entry) {
-        return [this, entry](auto&&...) { diary.push_back(entry); };
+        return [this, entry = std::move(entry)](auto&&...) { diary.push_back(entry); };
     }
     std::vector<std::string> TakeDiary() { return std::exchange(diary, {}); }
 

@@ -28,7 +28,7 @@ protected:
         overlay->ShowImmediately();
         overlay->SetCautchProlongedTouchesFromMainButton(true);
         world.Tick();
-        GUIUniversalScreen::OnMainButtonInteract.Add([this](auto kind, SharedTouch, GUIScreenType screen) {
+        GUIUniversalScreen::OnMainButtonInteract.Add([this](auto kind, const SharedTouch&, GUIScreenType screen) {
             diary.push_back(std::array{"", "down ", "move ", "up "}[static_cast<int>(kind)] + EnumName(screen));
         });
     }

@@ -38,9 +38,10 @@ TEST_F(Labels, TranslateGroupAndDropMarkup) {
 TEST_F(Labels, ColoursStayWithTheirCharactersThroughGrouping) {
     Shown("1000<color=rgb(255;0;0)>b</color>c");
     const std::vector<Color32>& colors = label->GetMesh().colors;
-    EXPECT_EQ(colors.at(4 * 4), Color32());
-    EXPECT_EQ(colors.at(5 * 4), (Color32{255, 0, 0, 255}));
-    EXPECT_EQ(colors.at(6 * 4), Color32());
+    constexpr std::size_t CORNERS = 4; // of each character's quad
+    EXPECT_EQ(colors.at(4 * CORNERS), Color32());
+    EXPECT_EQ(colors.at(5 * CORNERS), (Color32{255, 0, 0, 255}));
+    EXPECT_EQ(colors.at(6 * CORNERS), Color32());
 }
 
 TEST_F(Labels, WrapAtSpacesOrAbbreviate) {

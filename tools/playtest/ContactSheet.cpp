@@ -21,9 +21,11 @@ Image ContactSheet(std::span<const Image> pictures, int columns) {
 
     for (int i = 0; i < count; ++i) {
         const Image& picture = pictures[i];
+        const std::size_t top = static_cast<std::size_t>(i / columns) * cellHeight;
+        const std::size_t left = static_cast<std::size_t>(i % columns) * cellWidth;
         for (std::size_t y = 0; y < static_cast<std::size_t>(picture.height); ++y)
             std::copy_n(&picture.pixels[y * picture.width], picture.width,
-                        &sheet.pixels[(i / columns * cellHeight + y) * sheet.width + i % columns * cellWidth]);
+                        &sheet.pixels[(top + y) * sheet.width + left]);
     }
     return sheet;
 }

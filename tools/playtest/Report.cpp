@@ -34,6 +34,7 @@ void Report::Add(std::string_view key, std::string_view text) {
 
 void Report::Add(std::string_view key, const std::vector<std::string>& texts) {
     std::vector<std::string> items;
+    items.reserve(texts.size());
     for (const std::string& text : texts)
         items.push_back(Quoted(text));
     members += fmt::format("{}: [{}], ", Quoted(key), fmt::join(items, ", "));

@@ -13,12 +13,16 @@ Rect Between(Vector2 min, Vector2 max) {
     return {min.x, min.y, max.x - min.x, max.y - min.y};
 }
 
+std::size_t FirstCorner(int quad) {
+    return static_cast<std::size_t>(quad) * 4;
+}
+
 Rect AreaOf(const Mesh& mesh, int quad) {
-    return Between(mesh.vertices.at(quad * 4).XY(), mesh.vertices.at(quad * 4 + 3).XY());
+    return Between(mesh.vertices.at(FirstCorner(quad)).XY(), mesh.vertices.at(FirstCorner(quad) + 3).XY());
 }
 
 Rect UvOf(const Mesh& mesh, int quad) {
-    return Between(mesh.uv.at(quad * 4), mesh.uv.at(quad * 4 + 3));
+    return Between(mesh.uv.at(FirstCorner(quad)), mesh.uv.at(FirstCorner(quad) + 3));
 }
 
 } // namespace

@@ -175,8 +175,9 @@ DataNode Describe(const Sprite& sprite, const Packing::Place& place) {
 
 Outputs PackAtlas(const Job& job, std::map<std::string, Sprite> sprites) {
     std::vector<Picture> pictures;
-    for (auto& [name, sprite] : sprites)
-        pictures.push_back(std::move(sprite.picture));
+    pictures.reserve(sprites.size());
+    for (auto& entry : sprites)
+        pictures.push_back(std::move(entry.second.picture));
     const Packing packing = Pack(pictures);
 
     Outputs outputs;

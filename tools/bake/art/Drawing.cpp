@@ -101,7 +101,9 @@ Rect PaintedArea(const Image& image) {
 Image Crop(const Image& image, const Rect& area) {
     Image part{static_cast<int>(area.width), static_cast<int>(area.height)};
     for (int y = 0; y < part.height; ++y) {
-        const auto row = image.pixels.begin() + (static_cast<int>(area.y) + y) * image.width + static_cast<int>(area.x);
+        const std::ptrdiff_t start =
+            static_cast<std::ptrdiff_t>(static_cast<int>(area.y) + y) * image.width + static_cast<int>(area.x);
+        const auto row = image.pixels.begin() + start;
         part.pixels.insert(part.pixels.end(), row, row + part.width);
     }
     return part;

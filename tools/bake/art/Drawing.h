@@ -4,8 +4,9 @@
 #include "engine/math/Rect.h"
 #include "engine/render/Texture.h"
 
-struct _xmlDoc;
-struct _xmlNode;
+// The XML parser's own names, declared here so that its headers stay out.
+struct _xmlDoc;  // NOLINT(bugprone-reserved-identifier)
+struct _xmlNode; // NOLINT(bugprone-reserved-identifier)
 
 namespace bake {
 

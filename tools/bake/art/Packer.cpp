@@ -64,7 +64,8 @@ void Paint(Image& page, const stbrp_rect& cell, const Picture& picture) {
     };
     const Image& image = picture.image;
     for (int y = 0; y < cell.h; ++y) {
-        const Color32* from = &image.pixels[inside(y - PADDING, image.height, picture.tilesY) * image.width];
+        const Color32* from =
+            &image.pixels[static_cast<std::size_t>(inside(y - PADDING, image.height, picture.tilesY)) * image.width];
         Color32* to = &page.pixels[(cell.y + y) * page.width + cell.x];
         for (int x = 0; x < cell.w; ++x)
             to[x] = from[inside(x - PADDING, image.width, picture.tilesX)];

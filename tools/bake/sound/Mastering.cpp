@@ -34,6 +34,8 @@ void Limit(Audio& audio) {
     constexpr float RELEASE = 1 / (0.06f * SAMPLE_RATE);
 
     const std::size_t count = audio.size();
+    if (count == 0)
+        return; // and there are no neighbours to wrap round to
     std::vector<float> gains(count);
     for (std::size_t i = 0; i < count; ++i)
         gains[i] = PEAK_CEILING / std::max(Peak(audio[i]), PEAK_CEILING);

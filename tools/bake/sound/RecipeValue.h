@@ -41,6 +41,7 @@ public:
         if (const auto found = choices.find(Text()); found != choices.end())
             return found->second;
         std::vector<std::string> names;
+        names.reserve(choices.size());
         for (const auto& choice : choices)
             names.push_back(choice.first);
         Reject(fmt::format("one of {}", fmt::join(names, ", ")));

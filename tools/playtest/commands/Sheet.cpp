@@ -93,7 +93,8 @@ class SheetCommand final : public Command {
     }
 
     void Add(const Strip& strip) {
-        if (std::ssize(page) + frames > Columns() * (SHEET_HEIGHT / Studio::HeightFor(width)))
+        const int capacity = Columns() * (SHEET_HEIGHT / Studio::HeightFor(width));
+        if (std::ssize(page) + frames > capacity)
             WritePage();
         page.insert(page.end(), strip.begin(), strip.end());
     }

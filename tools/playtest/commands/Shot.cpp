@@ -33,7 +33,7 @@ class ShotCommand final : public Command {
             stage.Tick(every - 1);
             pictures.push_back(stage.Shoot());
         }
-        WriteFile(file, ContactSheet(pictures, CeilToInt(std::sqrt(pictures.size()))).EncodePng());
+        WriteFile(file, ContactSheet(pictures, CeilToInt(std::sqrt(static_cast<float>(pictures.size())))).EncodePng());
         report.Add("drawCalls", stage.LastDrawCallCount());
     }
 

@@ -34,7 +34,7 @@ Image Shrunk(const Image& large) {
     for (int y = 0; y < small.height; ++y) {
         for (int x = 0; x < small.width; ++x) {
             Color32& pixel = small.pixels.emplace_back();
-            const Color32* block = &large.pixels[(y * large.width + x) * OVERSAMPLING];
+            const Color32* block = &large.pixels[static_cast<std::size_t>(y * large.width + x) * OVERSAMPLING];
             for (const auto channel : {&Color32::r, &Color32::g, &Color32::b}) {
                 int sum = 0;
                 for (int i = 0; i < OVERSAMPLING * OVERSAMPLING; ++i)

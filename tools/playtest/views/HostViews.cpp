@@ -13,7 +13,7 @@ namespace {
 
 // A first launch in Europe, after these answers.
 View Dialog(std::string name, std::vector<std::string> answers, Action<> then = {}) {
-    const auto setUp = [answers = std::move(answers), then](Stage& stage) {
+    const auto setUp = [answers = std::move(answers), then = std::move(then)](Stage& stage) {
         stage.Devices().platform.locale = "en_IE";
         stage.Launch();
         for (const std::string& answer : answers) {

@@ -24,7 +24,7 @@ using Lesson = GUITutorialSubScreen::AnimatedTutorialType;
 
 // Plays until the bear takes aim, stages something, and lets it settle.
 View InMatch(std::string name, autoplay::SavedGame saved, float seconds, std::function<void(Player&)> act) {
-    return {std::move(name), [=](Stage& stage) {
+    return {std::move(name), [saved, seconds, act = std::move(act)](Stage& stage) {
                 saved.Store();
                 stage.Launch();
                 Player player([&stage] { stage.Tick(); });

@@ -32,7 +32,9 @@ void ShowSprites(Stage& stage) {
         sprite->SetSprite(atlas, i);
         const Vector3 size = sprite->GetBounds().size;
         sprite->SetScale(Vector3::One() * std::min(1.0f, (CELL - 12) / std::max(size.x, size.y)));
-        const Vector2 place(i % COLUMNS - COLUMNS / 2, 3.7f - i / COLUMNS);
+        const int column = i % COLUMNS - COLUMNS / 2; // counted from the middle one
+        const int row = i / COLUMNS;
+        const Vector2 place(column, 3.7f - row);
         sprite->GetTransform()->SetLocalPosition(place * CELL - sprite->GetBounds().center.XY());
     }
 }
