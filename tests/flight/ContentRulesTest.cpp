@@ -1,4 +1,3 @@
-#include "engine/assets/ContentCheck.h"
 #include "support/TestWorld.h"
 
 #include <gmock/gmock.h>
@@ -37,9 +36,7 @@ TEST(FlightRules, ValidationRejectsWhatWouldStrandAThrow) {
     };
     for (const auto& c : cases) {
         TestWorld world;
-        world.Define("test/Broken", std::string("{extends: templates/") + c.base + ", " + c.change + "}");
-        ContentCheck check;
-        check.CheckResource("test/Broken");
-        EXPECT_THAT(check.Errors(), Contains(HasSubstr(c.error))) << c.change;
+        EXPECT_THAT(world.ValidateChanged(std::string("templates/") + c.base, c.change), Contains(HasSubstr(c.error)))
+            << c.change;
     }
 }
