@@ -1,4 +1,4 @@
-// The follower against the real templates, on real tracks.
+// What the player sees of the real obstacles on real tracks.
 #include "core/pools/ObjectPool.h"
 #include "engine/host/Screen.h"
 #include "engine/render/DrawList.h"
@@ -8,6 +8,7 @@
 #include "level/LevelManager.h"
 #include "level/generator/ObstacleGenerator.h"
 #include "obstacles/ObstacleGeneral.h"
+#include "progression/stats/StatsManager.h"
 #include "support/game/TestGame.h"
 
 #include <gtest/gtest.h>
@@ -46,10 +47,22 @@ bool IsInSight(Span picture) {
     return picture.right > view.left && picture.left < view.right;
 }
 
+// Trees and palms are as much scenery as bushes and meerkats, and not spaced from animals by their borders either.
+bool IsScenery(ObjectType kind) {
+    using enum ObjectType;
+    return kind == FakeObstacleBush || kind == FakeObstacleMeerkat || kind == ObstacleTree || kind == ObstaclePalm;
+}
+
+bool IsAnimal(ObjectType kind) {
+    using enum ObjectType;
+    return kind == ObstacleGiraffe || kind == ObstacleZebra || kind == ObstacleElephant || kind == ObstacleHippo ||
+           kind == ObstacleCrocodile || kind == ObstacleSnake || kind == ObstacleDeadpool || kind == ObstacleVenom;
+}
+
 } // namespace
 
 // An obstacle that is switched on or off where the player can see it pops in or out of the landscape.
-TEST(Follower, SwitchesNoObstacleOnOrOffInSight) {
+TEST(Sight, NoObstaclePopsInOrOutWhereThePlayerCanSeeIt) {
     struct Seen {
         bool isOn;
         std::optional<Span> picture;
@@ -92,5 +105,27 @@ TEST(Follower, SwitchesNoObstacleOnOrOffInSight) {
             game.player.WaitForAim();
         }
         EXPECT_GT(switches, 4);
+    }
+}
+
+// Forty tracks of the campaign, as they are laid.
+TEST(Sight, NoSceneryStandsInFrontOfAnAnimal) {
+    TestGame game;
+    for (int level = 0; level < 40; ++level) {
+        StatsManager::GameStats().SetCurrentGenerationLevel(level);
+        LevelManager::Instance()->RestartLevel();
+        std::vector<std::pair<Ref<ObstacleGeneral>, Span>> pictures;
+        for (const Ref<ObstacleGeneral>& obstacle : ObstacleGenerator::Instance()->SpawnedObstacles()) {
+            obstacle->Owner()->SetActive(true);
+            if (const auto picture = Picture(*obstacle))
+                pictures.emplace_back(obstacle, *picture);
+        }
+        for (const auto& [scenery, behind] : pictures)
+            for (const auto& [animal, picture] : pictures)
+                if (IsScenery(scenery->Type()) && IsAnimal(animal->Type()) && behind.right > picture.left &&
+                    behind.left < picture.right)
+                    ADD_FAILURE() << "level " << level + 1 << ": " << EnumName(scenery->Type()) << " from "
+                                  << behind.left << " to " << behind.right << " stands in front of "
+                                  << EnumName(animal->Type()) << " from " << picture.left << " to " << picture.right;
     }
 }
