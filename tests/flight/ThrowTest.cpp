@@ -1,4 +1,5 @@
 #include "engine/host/Screen.h"
+#include "engine/skeleton/Skeleton.h"
 #include "engine/time/Time.h"
 #include "flight/FlightGame.h"
 #include "flight/aiming/TrajectoryDrawer.h"
@@ -72,6 +73,24 @@ TEST(Throw, TheArrowKicksAtFullForceWhereItIsStopped) {
     EXPECT_NEAR(Degrees(game.kicks[0]), 120, 3);
     EXPECT_NEAR(game.kicks[0].Length(), UpgradeManager::Instance()->KickVelocity(), 1);
     ExpectBounceRollSlideAndStop(game);
+}
+
+TEST(Throw, ThePenguinLeavesOnTheBeatOfTheSwingAndNotOnTheTouch) {
+    FlightGame game(ControlType::SimpleArrow);
+    game.player.StartMatch();
+    game.ClearTrack();
+    std::int64_t touch = 0, beat = 0, kick = 0;
+    game.Bear()->GetComponentInChildren<Skeleton>()->OnEvent.Add([&](const TrackEntry&, const ClipEvent& event) {
+        if (event.name == "Beat")
+            beat = Time::FrameCount();
+    });
+    BeatingCharacter::OnBeat.Add([&](Vector2) { kick = Time::FrameCount(); });
+    BeatingCharacter::OnTouchBegin.Add([&] { touch = touch ? touch : Time::FrameCount(); });
+    game.StopArrowAt(140);
+
+    EXPECT_GT(touch, 0);
+    EXPECT_EQ(kick, beat);
+    EXPECT_GT(beat, touch + 5); // the swing takes a moment to come round
 }
 
 TEST(Throw, TheSlingshotKicksAlongItsDotsAndThePredictedPath) {
