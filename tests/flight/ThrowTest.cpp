@@ -1,8 +1,10 @@
 #include "engine/host/Screen.h"
+#include "engine/skeleton/Skeleton.h"
 #include "engine/time/Time.h"
 #include "flight/FlightGame.h"
 #include "flight/aiming/TrajectoryDrawer.h"
 #include "flight/camera/CameraController.h"
+#include "progression/bats/BitManager.h"
 #include "progression/stats/StatsManager.h"
 #include "progression/upgrades/UpgradeInfo.h"
 #include "progression/upgrades/UpgradeManager.h"
@@ -41,11 +43,17 @@ void ExpectOnArc(const std::vector<Vector3>& points, Vector2 velocity) {
 void ExpectBounceRollSlideAndStop(FlightGame& game) {
     game.states.clear();
     float leftmostOnScreen = Screen::Size().x;
+    int bounces = 0;
+    float fall = 0;
     EXPECT_TRUE(game.RunUntil([&] {
         leftmostOnScreen = std::min(leftmostOnScreen, CameraController::WorldToScreenPoint(game.Position()).x);
+        const float rise = game.Penguin()->FlyingVelocity().y;
+        bounces += fall < 0 && rise > 0 && game.Penguin()->CurrentFlyingCharacterState() == State::Flying ? 1 : 0;
+        fall = rise;
         return game.Penguin()->CurrentFlyingCharacterState() == State::Result;
     }));
     EXPECT_GT(leftmostOnScreen, 0.65f * Screen::Size().x - 20); // less the shake
+    EXPECT_GE(bounces, 1);
     EXPECT_EQ(game.states.front(), State::Flying);
     game.states.erase(std::unique(game.states.begin(), game.states.end()), game.states.end());
     EXPECT_THAT(game.states, testing::ElementsAre(State::Flying, State::Rolling, State::Sliding, State::Result));
@@ -65,6 +73,24 @@ TEST(Throw, TheArrowKicksAtFullForceWhereItIsStopped) {
     EXPECT_NEAR(Degrees(game.kicks[0]), 120, 3);
     EXPECT_NEAR(game.kicks[0].Length(), UpgradeManager::Instance()->KickVelocity(), 1);
     ExpectBounceRollSlideAndStop(game);
+}
+
+TEST(Throw, ThePenguinLeavesOnTheBeatOfTheSwingAndNotOnTheTouch) {
+    FlightGame game(ControlType::SimpleArrow);
+    game.player.StartMatch();
+    game.ClearTrack();
+    std::int64_t touch = 0, beat = 0, kick = 0;
+    game.Bear()->GetComponentInChildren<Skeleton>()->OnEvent.Add([&](const TrackEntry&, const ClipEvent& event) {
+        if (event.name == "Beat")
+            beat = Time::FrameCount();
+    });
+    BeatingCharacter::OnBeat.Add([&](Vector2) { kick = Time::FrameCount(); });
+    BeatingCharacter::OnTouchBegin.Add([&] { touch = touch ? touch : Time::FrameCount(); });
+    game.StopArrowAt(140);
+
+    EXPECT_GT(touch, 0);
+    EXPECT_EQ(kick, beat);
+    EXPECT_GT(beat, touch + 5); // the swing takes a moment to come round
 }
 
 TEST(Throw, TheSlingshotKicksAlongItsDotsAndThePredictedPath) {
@@ -164,13 +190,16 @@ TEST(Throw, TheTouchThatSkipsTheBearsReturnIsNoKick) {
     EXPECT_TRUE(game.AwaitKick());
 }
 
-TEST(Throw, AnUpgradeBoughtInTheMenuReachesTheKick) {
+TEST(Throw, AnUpgradeBoughtInTheMenuAndTheBatsBoosterReachTheKick) {
     FlightGame game(ControlType::SimpleArrow);
     game.player.WaitForMenu();
     const float before = game.Bear()->CurrentKickController()->MaxForce();
     UpgradeManager::Instance()->GetUpgradeInfo(UpgradeType::BeatForce)->UpgradeLevel();
+    BitManager::Instance()->SetCurrentBitType(BitType::Toucan); // four per cent stronger
     game.player.StartMatch();
-    EXPECT_GT(game.Bear()->CurrentKickController()->MaxForce(), before);
+    EXPECT_GT(UpgradeManager::Instance()->KickVelocity(), before);
+    EXPECT_FLOAT_EQ(game.Bear()->CurrentKickController()->MaxForce(),
+                    UpgradeManager::Instance()->KickVelocity() * 1.04f);
 }
 
 TEST(Throw, TheGuideShowsTheKickThatAnAimOnItBecomes) {

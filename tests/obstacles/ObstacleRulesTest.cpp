@@ -1,4 +1,3 @@
-#include "engine/assets/ContentCheck.h"
 #include "engine/physics/Collider2D.h"
 #include "obstacles/animals/ZebraObstacle.h"
 #include "obstacles/capture/CustomTweenerSettings.h"
@@ -90,9 +89,8 @@ TEST(ObstacleRules, ValidationRejectsWhatWouldStrandAThrow) {
     };
     for (const auto& c : cases) {
         TestWorld world;
-        world.Define("test/Broken", std::string("{extends: templates/obstacles/") + c.base + ", " + c.change + "}");
-        ContentCheck check;
-        check.CheckResource("test/Broken");
-        EXPECT_THAT(check.Errors(), Contains(HasSubstr(c.error))) << c.change;
+        EXPECT_THAT(world.ValidateChanged(std::string("templates/obstacles/") + c.base, c.change),
+                    Contains(HasSubstr(c.error)))
+            << c.change;
     }
 }

@@ -4,6 +4,7 @@
 #include "core/world/BaseObjectColliderReporter.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/skeleton/Skeleton.h"
+#include "level/ContentManager.h"
 #include "level/LevelManager.h"
 #include "level/generator/ObstacleGenerator.h"
 #include "obstacles/anchors/ObstacleAnchorsContainer.h"
@@ -15,6 +16,7 @@
 
 #include <cmath>
 #include <gtest/gtest.h>
+#include <set>
 
 using namespace engine;
 using enum ObjectType;
@@ -88,6 +90,18 @@ TEST(Throw, EveryPartHandsThePenguinBack) {
     };
 
     ThrowingRange range;
+    // A part that a template gains must be flown here, or in a test of its own below.
+    std::set<std::string> flown = {
+        "ObstacleGiraffeLegs",  "ObstacleZebraLegsIdle", "ObstacleCoin", "FakeObstacleBushStrong",
+        "FakeObstacleBushWeak", "ObstacleHole",          "EndLevel"};
+    for (const auto& c : cases)
+        flown.insert(EnumName(c.part));
+    const auto all = [](const ObstacleGeneral&) { return true; };
+    for (const Ref<ObstacleGeneral>& kind : ContentManager::Instance()->ObstacleTemplateByPredicate(all))
+        for (const Ref<BaseObjectColliderReporter>& part : kind->GetComponentsInChildren<BaseObjectColliderReporter>())
+            EXPECT_TRUE(flown.contains(EnumName(part->ColliderType())))
+                << EnumName(part->ColliderType()) << " of " << EnumName(kind->Type()) << " is never thrown at";
+
     for (const auto& c : cases)
         for (const float speed : {500.0f, 3000.0f}) {
             SCOPED_TRACE(EnumName(c.part) + " from y " + std::to_string(c.from.y) + " at " + std::to_string(speed));
