@@ -2,6 +2,7 @@
 #include "core/audio/SoundManager.h"
 #include "core/shell/GameManager.h"
 #include "level/LevelManager.h"
+#include "progression/missions/MissionsManager.h"
 #include "progression/stats/StatsManager.h"
 #include "screens/ingame/AbilityBarProgress.h"
 #include "screens/ingame/GUIGameChestPopup.h"
@@ -79,6 +80,18 @@ TEST(GameScreen, CountsTheShotsDownAndGivesARevivedOneBack) {
     match.player.Press(*match.Await(GUIPopupType::RevivePopup), "reviveButton");
     match.player.WaitForAim();
     EXPECT_EQ(Match::ShotsShown(), 1);
+}
+
+TEST(GameScreen, ShowsAReachedMissionAndKeepsItsBannerOutOfSightOtherwise) {
+    Match match({.level = 6, .matches = 21}); // far enough for missions
+    const Ref<Transform> banner = Match::Hud()->GetTransform()->Find("Top/Center/Mission/Aside/Banner");
+    EXPECT_EQ(banner->LocalScale().x, 0) << "it waits on the screen, below its place";
+
+    MissionsManager::OnMissionReached.Raise(MissionsManager::Instance()->CurrentMissions().at(0));
+    match.RunFor(1);
+    EXPECT_EQ(banner->LocalScale().x, 1);
+    match.RunFor(3);
+    EXPECT_EQ(banner->LocalScale().x, 0);
 }
 
 TEST(PausePopup, HoldsTheGameUntilTheBackKeyOrTheMenu) {
