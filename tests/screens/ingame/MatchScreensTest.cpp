@@ -2,6 +2,8 @@
 #include "core/audio/SoundManager.h"
 #include "core/shell/GameManager.h"
 #include "level/LevelManager.h"
+#include "progression/missions/MissionBase.h"
+#include "progression/missions/MissionsManager.h"
 #include "progression/stats/StatsManager.h"
 #include "screens/ingame/AbilityBarProgress.h"
 #include "screens/ingame/GUIGameChestPopup.h"
@@ -13,8 +15,11 @@
 #include "ui/GUIManager.h"
 #include "ui/popups/GUIPopupManager.h"
 #include "ui/screens/GUIScreenManager.h"
+#include "ui/text/spxTextMesh.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 using namespace engine;
 
@@ -79,6 +84,25 @@ TEST(GameScreen, CountsTheShotsDownAndGivesARevivedOneBack) {
     match.player.Press(*match.Await(GUIPopupType::RevivePopup), "reviveButton");
     match.player.WaitForAim();
     EXPECT_EQ(Match::ShotsShown(), 1);
+}
+
+TEST(GameScreen, ShowsAReachedMissionForAMomentOnly) {
+    Match match({.level = 2, .matches = 8});
+    const auto shows = [](const std::string& text) {
+        const auto labels = Match::Hud()->Owner()->GetComponentsInChildren<spxTextMesh>();
+        return std::ranges::any_of(labels, [&](const Ref<spxTextMesh>& label) { return label->Text() == text; });
+    };
+    const std::string done = "ui.game.mission.done";
+    EXPECT_FALSE(shows(done));
+    const MissionsManager::Missions missions = MissionsManager::Instance()->CurrentMissions();
+    ASSERT_FALSE(missions.empty());
+    const Ref<MissionBase> mission = missions.front();
+    MissionsManager::OnMissionReached.Raise(mission);
+    match.RunFor(1);
+    EXPECT_TRUE(shows(done));
+    EXPECT_TRUE(shows(mission->MissionDescription()));
+    match.RunFor(3);
+    EXPECT_FALSE(shows(done));
 }
 
 TEST(PausePopup, HoldsTheGameUntilTheBackKeyOrTheMenu) {
