@@ -14,8 +14,11 @@
 #include "ui/GUIManager.h"
 #include "ui/popups/GUIPopupManager.h"
 #include "ui/screens/GUIScreenManager.h"
+#include "ui/text/spxTextMesh.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 using namespace engine;
 
@@ -112,10 +115,15 @@ TEST(PausePopup, HoldsTheGameUntilTheBackKeyOrTheMenu) {
 }
 
 TEST(RevivePopup, AnswersOnce) {
+    // The second touch comes while the first is being answered: the video plays, or the popup hides.
     const struct {
         const char* button;
+        const char* then;
         bool isTaken;
-    } cases[] = {{nullptr, false}, {"closeButton", false}, {"reviveButton", true}};
+    } cases[] = {{nullptr, nullptr, false},
+                 {"closeButton", "reviveButton", false},
+                 {"reviveButton", "closeButton", true},
+                 {"reviveButton", "back", true}};
     for (const auto& c : cases) {
         std::vector<bool> answers;
         Match match;
@@ -124,8 +132,13 @@ TEST(RevivePopup, AnswersOnce) {
         popup->Init(false);
         if (c.button)
             match.player.Press(*popup, c.button);
+        match.RunFor(0.1f);
+        if (c.then && std::string_view(c.then) == "back")
+            match.TapKey(Key::Escape);
+        else if (c.then && popup)
+            match.player.TryPress(*popup, c.then);
         match.RunFor(8);
-        EXPECT_EQ(answers, std::vector{c.isTaken});
+        EXPECT_EQ(answers, std::vector{c.isTaken}) << c.button << " then " << c.then;
         EXPECT_FALSE(popup);
     }
 }
