@@ -14,11 +14,8 @@
 #include "ui/GUIManager.h"
 #include "ui/popups/GUIPopupManager.h"
 #include "ui/screens/GUIScreenManager.h"
-#include "ui/text/spxTextMesh.h"
 
 #include <gtest/gtest.h>
-
-#include <algorithm>
 
 using namespace engine;
 
