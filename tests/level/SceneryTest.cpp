@@ -1,7 +1,12 @@
 #include "core/Converter.h"
+#include "core/effects/ParticleSystemHandler.h"
+#include "core/effects/ParticleSystemKeys.h"
+#include "core/effects/ParticleSystemManager.h"
+#include "core/pools/ObjectPool.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
 #include "level/LevelManager.h"
+#include "level/backgrounds/BackgroundFortniteBusLayer.h"
 #include "level/generator/ObstacleGenerator.h"
 #include "level/markers/BackgroundBoardLayer.h"
 #include "level/minimap/Minimap.h"
@@ -86,6 +91,25 @@ TEST(DistanceBoards, StandOneAfterAnotherEachLabelledWithItsOwnDistance) {
     }
     ASSERT_GE(labels.size(), 3u);
     EXPECT_EQ(*labels.rbegin() - *labels.begin(), 200 * static_cast<int>(labels.size() - 1));
+}
+
+// An effect that the airship dropped goes back to the pool once: whoever takes it next keeps it when the ship leaves.
+TEST(Airship, GivesEachDroppedEffectBackOnce) {
+    TestGame game({.level = 24});
+    game.player.StartMatch();
+    game.player.Kick({.elevation = 30, .force = 0.4f});
+    game.player.WaitForStop();
+    game.player.KickIdeally();
+    ASSERT_EQ(Scene::Current().FindAll<BackgroundFortniteBusLayer>().size(), 1u);
+
+    game.RunFor(5.5f); // the first drop has timed out, the next are still falling
+    const Ref<ParticleSystemHandler> reused =
+        ParticleSystemManager::Instance()->CreateSystem(ParticleSystemKeys::LANDING_FORTNITE_MARINES, false);
+    ASSERT_TRUE(reused);
+    LevelManager::Instance()->RestartLevel();
+    game.RunFor(4);
+    EXPECT_TRUE(Scene::Current().FindAll<BackgroundFortniteBusLayer>().empty());
+    EXPECT_FALSE(reused->GetComponent<PoolableObjectInfo>()->InPool());
 }
 
 } // namespace
