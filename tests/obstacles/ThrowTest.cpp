@@ -255,6 +255,23 @@ TEST(Throw, TheHoleTakesHimInHoweverHeComes) {
     }
 }
 
+TEST(Throw, OnlyAnAnimalThatHeDidNotHitCountsAsFlownOver) {
+    ThrowingRange range;
+    int overflown = 0;
+    FlyingCharacter::OnPlayerSuccessfullyOverflyObstacle.Add([&](Ref<ObstacleGeneral>) { ++overflown; });
+    range.Place(ObstacleZebra);
+    range.Launch({300, 900}, {-2000, 200});
+    range.RunFor(1);
+    EXPECT_EQ(overflown, 1);
+
+    range.Place(ObstacleZebraGoodAss);
+    range.Launch({280, 340}, DIVE * 3000);
+    ASSERT_TRUE(range.AwaitFinish());
+    range.RunFor(1);
+    EXPECT_LT(range.penguin->GetTransform()->Position().x, ThrowingRange::SPOT - 1000);
+    EXPECT_EQ(overflown, 1);
+}
+
 TEST(Throw, CoinsBushesAndMeerkatsLeaveHisFlightAlone) {
     ThrowingRange range;
     const float coins = StatsManager::CommonStats().Coins();
