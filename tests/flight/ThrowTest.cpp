@@ -10,6 +10,7 @@
 #include "progression/upgrades/UpgradeManager.h"
 #include "ui/sprites/spxSprite.h"
 
+#include <cmath>
 #include <gmock/gmock.h>
 
 using namespace engine;
@@ -91,6 +92,23 @@ TEST(Throw, ThePenguinLeavesOnTheBeatOfTheSwingAndNotOnTheTouch) {
     EXPECT_GT(touch, 0);
     EXPECT_EQ(kick, beat);
     EXPECT_GT(beat, touch + 5); // the swing takes a moment to come round
+}
+
+TEST(Throw, AStandstillOfTimeMovesNothing) {
+    FlightGame game(ControlType::SimpleArrow, {.upgradeLevel = 10});
+    game.player.StartMatch();
+    game.ClearTrack();
+    game.StopArrowAt(120);
+    for (const State state : {State::Flying, State::Rolling, State::Sliding}) {
+        ASSERT_TRUE(game.RunUntil([&] { return game.Penguin()->CurrentFlyingCharacterState() == state; }));
+        const Vector3 before = game.Position();
+        Time::SetTimeScale(0);
+        game.Tick(3);
+        EXPECT_EQ(game.Position(), before) << EnumName(state);
+        EXPECT_TRUE(std::isfinite(game.Penguin()->FlyingVelocity().x)) << EnumName(state);
+        Time::SetTimeScale(1);
+    }
+    EXPECT_TRUE(game.RunUntil([&] { return game.Penguin()->CurrentFlyingCharacterState() == State::Result; }));
 }
 
 TEST(Throw, TheSlingshotKicksAlongItsDotsAndThePredictedPath) {
