@@ -322,6 +322,19 @@ TEST(Throw, AReusedPuddleStartsFresh) {
     EXPECT_FALSE(puddle->IsConstantVelocity());
 }
 
+// The penguin is still inside his own hit loop when the obstacle decides.
+TEST(Throw, ABounceIsHandedBackOnTheNextTick) {
+    ThrowingRange range;
+    int finishes = 0;
+    ObstacleGeneral::OnFinishCollideAnimation.Add([&](const FinishCollideAnimationSettings&) { ++finishes; });
+    const Ref<ObstacleGeneral> hippo = range.Place(ObstacleHippoHead);
+    const CollisionWithObstacleInfo hit{{{}, hippo->ColliderByType(ObstacleHippoHead)}, {-1500, -900}, State::Flying};
+    hippo->Collide(hippo->RecalculateFlyingVelocity(hit));
+    EXPECT_EQ(finishes, 0);
+    range.Tick();
+    EXPECT_EQ(finishes, 1);
+}
+
 TEST(Throw, UpgradesScaleAnOutcomeOnceTwiceOrNotAtAll) {
     ThrowingRange range(1000);
     const float multiplier = UpgradeManager::Instance()->ObstaclesVeloctyMultiplier().x;
