@@ -307,6 +307,19 @@ TEST(Throw, APooledObstacleForgetsWhatItWasAboutToDo) {
     hole->Owner()->SetActive(false); // as the follower leaves most of a level
     range.Remove();
     EXPECT_FALSE(range.AwaitFinish(1.5f));
+
+    // The goo starts to carry him a moment after it has caught him; in its next place it must not start by itself.
+    bool isCaught = false;
+    ObstacleGeneral::OnStartCollideAnimation.Add([&](const auto&, ObjectType) { isCaught = true; });
+    const Ref<ObstacleGeneral> goo = range.Place(ObstacleVenom);
+    range.Launch({60, 120}, {-600, -800});
+    ASSERT_TRUE(range.RunUntil([&] { return isCaught; }, 1));
+    range.Remove();
+    range.Launch({2000, 2000}, {}); // out of its way
+    ASSERT_EQ(range.Place(ObstacleVenom), goo);
+    const Vector3 carrier = goo->GetTransform()->Find("Bone")->Position();
+    range.RunFor(0.5f);
+    EXPECT_EQ(goo->GetTransform()->Find("Bone")->Position(), carrier);
 }
 
 TEST(Throw, AReusedPuddleStartsFresh) {
