@@ -297,29 +297,42 @@ TEST(Throw, TheEndPalmStopsAPenguinAtAnyHeightAndIsAPlainPalmAgainAfterwards) {
     EXPECT_EQ(range.Place(ObstaclePalm)->ColliderByType(EndLevel)->WorldBounds().Max().y, 900);
 }
 
+// Its delayed calls are cancelled: the hole's hand-back, the crown's, and the start of the goo's carrier.
 TEST(Throw, APooledObstacleForgetsWhatItWasAboutToDo) {
-    ThrowingRange range;
-    const Ref<ObstacleGeneral> hole = range.Place(ObstacleHole);
-    bool isFalling = false;
-    HoleObstacle::OnCharacterCollisedWithHole.Add([&] { isFalling = true; });
-    range.Launch({0, 200}, {0, -500});
-    ASSERT_TRUE(range.RunUntil([&] { return isFalling; }, 1));
-    hole->Owner()->SetActive(false); // as the follower leaves most of a level
-    range.Remove();
-    EXPECT_FALSE(range.AwaitFinish(1.5f));
-
-    // The goo starts to carry him a moment after it has caught him; in its next place it must not start by itself.
-    bool isCaught = false;
-    ObstacleGeneral::OnStartCollideAnimation.Add([&](const auto&, ObjectType) { isCaught = true; });
-    const Ref<ObstacleGeneral> goo = range.Place(ObstacleVenom);
-    range.Launch({60, 120}, {-600, -800});
-    ASSERT_TRUE(range.RunUntil([&] { return isCaught; }, 1));
-    range.Remove();
-    range.Launch({2000, 2000}, {}); // out of its way
-    ASSERT_EQ(range.Place(ObstacleVenom), goo);
-    const Vector3 carrier = goo->GetTransform()->Find("Bone")->Position();
-    range.RunFor(0.5f);
-    EXPECT_EQ(goo->GetTransform()->Find("Bone")->Position(), carrier);
+    {
+        ThrowingRange range;
+        const Ref<ObstacleGeneral> hole = range.Place(ObstacleHole);
+        bool isFalling = false;
+        HoleObstacle::OnCharacterCollisedWithHole.Add([&] { isFalling = true; });
+        range.Launch({0, 200}, {0, -500});
+        ASSERT_TRUE(range.RunUntil([&] { return isFalling; }, 1));
+        hole->Owner()->SetActive(false); // as the follower leaves most of a level
+        range.Remove();
+        EXPECT_FALSE(range.AwaitFinish(1.5f));
+    }
+    {
+        ThrowingRange range;
+        range.Place(ObstacleTreeFoliage);
+        range.Launch({300, 735}, {-1000, -50});
+        ASSERT_TRUE(
+            range.RunUntil([&] { return range.penguin->CurrentFlyingCharacterState() == State::TreeSliding; }, 1));
+        range.Remove();
+        EXPECT_FALSE(range.AwaitFinish(1.5f));
+    }
+    {
+        ThrowingRange range;
+        bool isCaught = false;
+        ObstacleGeneral::OnStartCollideAnimation.Add([&](const auto&, ObjectType) { isCaught = true; });
+        const Ref<ObstacleGeneral> goo = range.Place(ObstacleVenom);
+        range.Launch({60, 120}, {-600, -800});
+        ASSERT_TRUE(range.RunUntil([&] { return isCaught; }, 1));
+        range.Remove();
+        range.penguin->Owner()->SetActive(false); // so that nothing catches him again
+        ASSERT_EQ(range.Place(ObstacleVenom), goo);
+        const Vector3 carrier = goo->GetTransform()->Find("Bone")->Position();
+        range.RunFor(0.5f);
+        EXPECT_EQ(goo->GetTransform()->Find("Bone")->Position(), carrier);
+    }
 }
 
 TEST(Throw, AReusedPuddleStartsFresh) {
