@@ -3,6 +3,7 @@
 #include "engine/time/Time.h"
 #include "flight/FlightGame.h"
 #include "flight/aiming/TrajectoryDrawer.h"
+#include "flight/animation/BeatingCharacterAnimationCache.h"
 #include "flight/camera/CameraController.h"
 #include "progression/bats/BitManager.h"
 #include "progression/stats/StatsManager.h"
@@ -10,6 +11,7 @@
 #include "progression/upgrades/UpgradeManager.h"
 #include "ui/sprites/spxSprite.h"
 
+#include <cmath>
 #include <gmock/gmock.h>
 
 using namespace engine;
@@ -93,6 +95,23 @@ TEST(Throw, ThePenguinLeavesOnTheBeatOfTheSwingAndNotOnTheTouch) {
     EXPECT_GT(beat, touch + 5); // the swing takes a moment to come round
 }
 
+TEST(Throw, AStandstillOfTimeMovesNothing) {
+    FlightGame game(ControlType::SimpleArrow, {.upgradeLevel = 10});
+    game.player.StartMatch();
+    game.ClearTrack();
+    game.StopArrowAt(120);
+    for (const State state : {State::Flying, State::Rolling, State::Sliding}) {
+        ASSERT_TRUE(game.RunUntil([&] { return game.Penguin()->CurrentFlyingCharacterState() == state; }));
+        const Vector3 before = game.Position();
+        Time::SetTimeScale(0);
+        game.Tick(3);
+        EXPECT_EQ(game.Position(), before) << EnumName(state);
+        EXPECT_TRUE(std::isfinite(game.Penguin()->FlyingVelocity().x)) << EnumName(state);
+        Time::SetTimeScale(1);
+    }
+    EXPECT_TRUE(game.RunUntil([&] { return game.Penguin()->CurrentFlyingCharacterState() == State::Result; }));
+}
+
 TEST(Throw, TheSlingshotKicksAlongItsDotsAndThePredictedPath) {
     FlightGame game(ControlType::ParabolicTrajectory, {.upgradeLevel = 10});
     game.player.WaitForMenu();
@@ -113,6 +132,36 @@ TEST(Throw, TheSlingshotKicksAlongItsDotsAndThePredictedPath) {
     }
     ExpectOnArc(flown, velocity);
     ExpectBounceRollSlideAndStop(game);
+}
+
+// The hand track's time is the wind-up. A full pull makes him strain, and held long enough brings on the gag.
+TEST(Throw, TheBearWindsUpAsFarAsHeIsPulled) {
+    using Animations = BeatingCharacterAnimationCache;
+    FlightGame game(ControlType::ParabolicTrajectory);
+    game.player.StartMatch();
+    game.ClearTrack();
+    const Ref<Skeleton> body = game.Bear()->GetComponentInChildren<Skeleton>();
+    game.Pull({150, -150});
+    game.RunFor(0.3f);
+    ASSERT_TRUE(body->Current(Animations::FORCE_TRACK));
+    const float half = body->Current(Animations::FORCE_TRACK)->time;
+    EXPECT_GT(half, 0);
+    EXPECT_LT(half, 0.9f);
+    EXPECT_FALSE(body->Current(Animations::VIBRATION_TRACK));
+
+    game.Move(FlightGame::FINGER + Vector2(1000, 0));
+    game.RunFor(1); // it eases towards the pull
+    EXPECT_NEAR(body->Current(Animations::FORCE_TRACK)->time, 1, 0.01f);
+    ASSERT_TRUE(body->Current(Animations::VIBRATION_TRACK));
+    EXPECT_EQ(body->Current(Animations::VIBRATION_TRACK)->clip->Name(), "AimIdleGolfFullForce");
+    const Ref<Transform> gag = game.Bear()->GetTransform()->Find("Body/GagAnchor");
+    EXPECT_THAT(gag->Children(), testing::IsEmpty());
+    game.RunFor(3);
+    EXPECT_THAT(gag->Children(), testing::SizeIs(1));
+
+    game.Release(FlightGame::FINGER + Vector2(1000, 0));
+    ASSERT_TRUE(game.AwaitKick());
+    EXPECT_FALSE(body->Current(Animations::FORCE_TRACK));
 }
 
 TEST(Throw, TheSlingshotKeepsToItsQuarterAndIgnoresAShortPull) {

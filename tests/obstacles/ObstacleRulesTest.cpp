@@ -93,4 +93,15 @@ TEST(ObstacleRules, ValidationRejectsWhatWouldStrandAThrow) {
                     Contains(HasSubstr(c.error)))
             << c.change;
     }
+
+    // By then the colliders are back, and the penguin would be caught again.
+    TestWorld world;
+    world.Define("rigs/late", R"(class: Rig
+art: [zebra]
+bones: {tail: [root, 0, 0]}
+clips:
+  AssCollision: {length: 1, events: {0.1: ComeInAss, 0.6: Spittle}}
+  LegsBit: {length: 1, events: {0.2: LegsBit}})");
+    EXPECT_THAT(world.ValidateChanged("templates/obstacles/Zebra", "/Rig: {Skeleton: {rig: rigs/late}}"),
+                Contains(HasSubstr("sends Spittle at 0.6 s")));
 }
