@@ -2,6 +2,7 @@
 #include "core/audio/SoundManager.h"
 #include "core/shell/GameManager.h"
 #include "level/LevelManager.h"
+#include "progression/missions/MissionsManager.h"
 #include "progression/stats/StatsManager.h"
 #include "screens/ingame/AbilityBarProgress.h"
 #include "screens/ingame/GUIGameChestPopup.h"
@@ -13,6 +14,7 @@
 #include "ui/GUIManager.h"
 #include "ui/popups/GUIPopupManager.h"
 #include "ui/screens/GUIScreenManager.h"
+#include "ui/sprites/spxSlicedSprite.h"
 
 #include <gtest/gtest.h>
 
@@ -79,6 +81,29 @@ TEST(GameScreen, CountsTheShotsDownAndGivesARevivedOneBack) {
     match.player.Press(*match.Await(GUIPopupType::RevivePopup), "reviveButton");
     match.player.WaitForAim();
     EXPECT_EQ(Match::ShotsShown(), 1);
+}
+
+TEST(GameScreen, ShowsTheMissionBannerOnlyForAReachedMission) {
+    Match match({.level = 6, .matches = 21}); // missions begin after some matches
+    const Ref<spxSlicedSprite> card = Match::Hud()
+                                          ->GetTransform()
+                                          ->Find("Top/Center/Mission")
+                                          ->Owner()
+                                          ->GetComponentInChildren<spxSlicedSprite>(true);
+    ASSERT_TRUE(card);
+    // In GUI units across; hidden, it is nowhere to be seen, although its place lies on the screen.
+    const auto seenWidth = [&] {
+        return card->Owner()->IsActiveInHierarchy() ? card->CachedRenderer()->WorldBounds().size.x : 0.0f;
+    };
+    EXPECT_LT(seenWidth(), 1) << "as a match begins";
+    match.Fluff();
+    EXPECT_LT(seenWidth(), 1) << "after a shot";
+
+    MissionsManager::OnMissionReached.Raise(MissionsManager::Instance()->CurrentMissions().at(0));
+    match.RunFor(0.8f);
+    EXPECT_GT(seenWidth(), 300);
+    match.RunFor(4);
+    EXPECT_LT(seenWidth(), 1) << "once it has been read";
 }
 
 TEST(PausePopup, HoldsTheGameUntilTheBackKeyOrTheMenu) {
