@@ -52,8 +52,8 @@ void AudioClip::Validate(ContentCheck& check) const {
             }
         }
     }
-    check.Require(peak >= QUIETEST_PEAK, "the sound is silent");
-    check.Require(cutOff == 0, fmt::format("the sound clips: {} samples reach full scale", cutOff));
+    check.Require(peak >= QUIETEST_PEAK, fmt::format("{} is silent", Path()));
+    check.Require(cutOff == 0, fmt::format("{} clips: {} samples reach full scale", Path(), cutOff));
 }
 
 } // namespace engine

@@ -14,6 +14,7 @@
 #include "ui/GUIManager.h"
 #include "ui/popups/GUIPopupManager.h"
 #include "ui/screens/GUIScreenManager.h"
+#include "ui/sprites/spxSlicedSprite.h"
 
 #include <gtest/gtest.h>
 
@@ -82,16 +83,27 @@ TEST(GameScreen, CountsTheShotsDownAndGivesARevivedOneBack) {
     EXPECT_EQ(Match::ShotsShown(), 1);
 }
 
-TEST(GameScreen, ShowsAReachedMissionAndKeepsItsBannerOutOfSightOtherwise) {
-    Match match({.level = 6, .matches = 21}); // far enough for missions
-    const Ref<Transform> banner = Match::Hud()->GetTransform()->Find("Top/Center/Mission/Aside/Banner");
-    EXPECT_EQ(banner->LocalScale().x, 0) << "it waits on the screen, below its place";
+TEST(GameScreen, ShowsTheMissionBannerOnlyForAReachedMission) {
+    Match match({.level = 6, .matches = 21}); // missions begin after some matches
+    const Ref<spxSlicedSprite> card = Match::Hud()
+                                          ->GetTransform()
+                                          ->Find("Top/Center/Mission")
+                                          ->Owner()
+                                          ->GetComponentInChildren<spxSlicedSprite>(true);
+    ASSERT_TRUE(card);
+    // In GUI units across; hidden, it is nowhere to be seen, although its place lies on the screen.
+    const auto seenWidth = [&] {
+        return card->Owner()->IsActiveInHierarchy() ? card->CachedRenderer()->WorldBounds().size.x : 0.0f;
+    };
+    EXPECT_LT(seenWidth(), 1) << "as a match begins";
+    match.Fluff();
+    EXPECT_LT(seenWidth(), 1) << "after a shot";
 
     MissionsManager::OnMissionReached.Raise(MissionsManager::Instance()->CurrentMissions().at(0));
-    match.RunFor(1);
-    EXPECT_EQ(banner->LocalScale().x, 1);
-    match.RunFor(3);
-    EXPECT_EQ(banner->LocalScale().x, 0);
+    match.RunFor(0.8f);
+    EXPECT_GT(seenWidth(), 300);
+    match.RunFor(4);
+    EXPECT_LT(seenWidth(), 1) << "once it has been read";
 }
 
 TEST(PausePopup, HoldsTheGameUntilTheBackKeyOrTheMenu) {
