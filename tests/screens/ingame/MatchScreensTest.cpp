@@ -194,13 +194,20 @@ TEST(OfflinePopup, PaysMoreForALongerAbsenceAndNothingWhenClosed) {
 
 TEST(ChestPopup, IsBoughtOnlyAtItsPriceAndOpensTheRoulette) {
     std::vector<bool> answers;
-    Match match;
+    Match match({.level = 12});
     GUIGameChestPopup::OnClampedChest.Add([&](bool isTaken) { answers.push_back(isTaken); });
+    // Caught in flight, it is offered after the result.
     StatsManager::GameStats().SetIsGameChestGot(true);
-    match.Open(GUIPopupType::GameChest);
+    match.Lose();
+    match.player.Press(*match.Await(GUIPopupType::LevelProgressPopup), "claimButtonList");
+
+    match.Await(GUIPopupType::GameChest);
     match.TapKey(Key::Escape);
     match.RunFor(1);
     EXPECT_FALSE(StatsManager::GameStats().IsGameChestGot());
+    EXPECT_EQ(answers, std::vector{false});
+    match.player.WaitForMenu();
+    StatsManager::CommonStats().DecreaseCoins(Match::Coins());
 
     const auto popup = match.Open(GUIPopupType::GameChest);
     match.player.Press(*popup, "claimCoinsButton");
