@@ -1,3 +1,4 @@
+#include "autoplay/Bot.h"
 #include "core/audio/SoundManager.h"
 #include "core/preferences/CustomPlayerPrefs.h"
 #include "core/vibration/VibrationManager.h"
@@ -134,6 +135,19 @@ TEST(Popups, EachIsLeftByItsButtonAndByTheBackKeyAndThenPaysNothing) {
     game.Back();
     game.player.WaitForMenu();
     EXPECT_EQ(Coins(), 0);
+}
+
+TEST(Popups, EachIsAnsweredByTheBotThatPlaysTheGame) {
+    PopupGame game(SetOfferWall);
+    autoplay::Bot bot([&] { game.Tick(); }, {}, 1);
+    for (const GUIPopupType type :
+         {BonusReward, DailyMissionsPopup, DailyTournamentPopup, DailyTournamentRewardPopup, Settings, Like, Comment,
+          RateUs, OfferwallAdvice, OfferwallReward, MapPopup, BitsChoosingPopup, MoneyOffline, GameFinish, Subscribe,
+          NoInternet, NoVideo, ErrorMessage, OopsPopup}) {
+        game.Open(type);
+        bot.PlayUntil(&autoplay::Bot::IsInMenu);
+        EXPECT_FALSE(GUIPopupManager::Instance()->IsAnyPopupShowing()) << EnumName(type);
+    }
 }
 
 TEST(DailyBonus, GreetsThePlayerAndPaysOnceForAllTheDaysAway) {
