@@ -9,7 +9,10 @@
 #include "progression/offers/ProposalManager.h"
 #include "progression/rewards/BonusManager.h"
 #include "progression/stats/StatsManager.h"
+#include "progression/upgrades/UpgradeInfo.h"
 #include "progression/upgrades/UpgradeManager.h"
+#include "screens/menu/GUIMenuScreen.h"
+#include "screens/menu/GUIUpgradeControl.h"
 #include "screens/popups/GUIDailyMissionSlot.h"
 #include "screens/popups/GUIDailyMissionsPopup.h"
 #include "support/game/Bridge.h"
@@ -257,6 +260,32 @@ TEST(SocialPopup, PaysOnceWhenThePlayerIsBackFromTheLink) {
     EXPECT_THAT(game.devices.platform.openedUrls, ElementsAre(POST));
     EXPECT_EQ(Coins(), TruncateToInt(UpgradeManager::Instance()->AverageUpgradesPrice() *
                                      ProposalManager::Instance()->RewardSocialMultiplier()));
+}
+
+TEST(SocialPopup, IsOfferedOnAnUpgradeCardAndLeftByItsButtonAndByTheBackKey) {
+    // The offer came up in the last match, on the first card.
+    PopupGame game(
+        [](TestWorld& world) {
+            SetSocialLink(world, POST);
+            CustomPlayerPrefs::SetInt("current_social_upgrade_type", static_cast<int>(UpgradeType::MaxVelocity));
+            CustomPlayerPrefs::SetInt("social_ugrade_show_match_number", 15);
+        },
+        15);
+    game.player.WaitForMenu();
+    game.RunFor(1);
+    const auto menu = GUIScreenManager::Instance()->ScreenByType<GUIMenuScreen>(GUIScreenType::Menu);
+    const Ref<GUIUpgradeControl> card = menu->Cards().at(0).As<GUIUpgradeControl>();
+    ASSERT_EQ(card->CurrentUpgradeInfo()->Type(), UpgradeType::MaxVelocity);
+    for (const bool byButton : {true, false}) {
+        game.Push(*card, "socialButton");
+        const Ref<GUIPopup> popup = game.WaitFor(Like);
+        if (byButton)
+            game.Push(*popup, "closeButton");
+        else
+            game.Back();
+        EXPECT_FALSE(IsOpen(Like));
+    }
+    EXPECT_EQ(Coins(), 0);
 }
 
 TEST(SocialPopup, NeitherOpensNorPaysForALinkThatIsNoWebAddress) {
