@@ -113,7 +113,11 @@ void SetWallBalance(int balance) {
 
 // From the advice, through the wall, to the popup for the 300 that were earned there.
 Ref<GUIPopup> EarnOnTheWall(PopupGame& game) {
-    const Ref<GUIPopup> advice = game.Open(OfferwallAdvice);
+    // The game offers the wall after a match, once it has been installed for long enough.
+    StatsManager::CommonStats().FirstLaunchTime.Set(DateTime::Now() - TimeSpan::FromDays(30));
+    game.player.WaitForMenu();
+    ProposalManager::Instance()->ShowProposalPopup();
+    const Ref<GUIPopup> advice = game.WaitFor(OfferwallAdvice);
     game.Push(*advice, "freeButton");
     SetWallBalance(300);
     TapControl(game, "OK");
@@ -312,7 +316,7 @@ TEST(RateUsPopup, OpensTheStoreAndIsNotOfferedAgain) {
 }
 
 TEST(OfferWallPopups, ASpendIsAskedForOnceAndReportedWhenItHasHappened) {
-    PopupGame game(SetOfferWall);
+    PopupGame game(SetOfferWall, 15);
     const Ref<GUIPopup> popup = EarnOnTheWall(game);
     EXPECT_THAT(Texts(*popup), Contains("+300"));
 
@@ -333,7 +337,7 @@ TEST(OfferWallPopups, ASpendIsAskedForOnceAndReportedWhenItHasHappened) {
 
 TEST(OfferWallPopups, AFailedClaimIsExplainedReportsNothingAndCanBeLeft) {
     for (const GUIPopupType message : {NoInternet, ErrorMessage}) {
-        PopupGame game(SetOfferWall);
+        PopupGame game(SetOfferWall, 15);
         const Ref<GUIPopup> popup = EarnOnTheWall(game);
         if (message == NoInternet)
             game.devices.platform.reachability = Reachability::NotReachable;
