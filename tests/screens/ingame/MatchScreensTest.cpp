@@ -1,6 +1,7 @@
 #include "core/Converter.h"
 #include "core/audio/SoundManager.h"
 #include "core/shell/GameManager.h"
+#include "engine/time/Time.h"
 #include "level/LevelManager.h"
 #include "progression/missions/MissionBase.h"
 #include "progression/missions/MissionsManager.h"
@@ -171,6 +172,15 @@ TEST(LevelProgressPopup, PaysOnceForTheFeetFlown) {
         match.player.WaitForMenu();
         EXPECT_NEAR((Match::Coins() - before) / static_cast<float>(c.multiplier), earned, 1);
     }
+}
+
+TEST(LevelProgressPopup, TakesTouchesOnceItsEntranceIsOverEvenWhenItsShowIsSlower) {
+    Match match({.level = 12});
+    match.Lose();
+    // The entrance keeps the game's time and the show the real one, so in a fast game the entrance ends first.
+    Time::SetTimeScale(10);
+    match.Await(GUIPopupType::LevelProgressPopup);
+    EXPECT_FALSE(GUIManager::IsInputLocked());
 }
 
 TEST(OfflinePopup, PaysMoreForALongerAbsenceAndNothingWhenClosed) {
