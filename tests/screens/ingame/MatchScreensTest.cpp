@@ -1,6 +1,7 @@
 #include "core/Converter.h"
 #include "core/audio/SoundManager.h"
 #include "core/shell/GameManager.h"
+#include "engine/time/Time.h"
 #include "level/LevelManager.h"
 #include "progression/missions/MissionsManager.h"
 #include "progression/stats/StatsManager.h"
@@ -174,6 +175,15 @@ TEST(LevelProgressPopup, PaysOnceForTheFeetFlown) {
     }
 }
 
+TEST(LevelProgressPopup, TakesTouchesOnceItsEntranceIsOverEvenWhenItsShowIsSlower) {
+    Match match({.level = 12});
+    match.Lose();
+    // The entrance keeps the game's time and the show the real one, so in a fast game the entrance ends first.
+    Time::SetTimeScale(10);
+    match.Await(GUIPopupType::LevelProgressPopup);
+    EXPECT_FALSE(GUIManager::IsInputLocked());
+}
+
 TEST(OfflinePopup, PaysMoreForALongerAbsenceAndNothingWhenClosed) {
     Match match({.upgradeLevel = 10, .matches = 21});
     const auto comeBackAfter = [&](double seconds) {
@@ -195,13 +205,20 @@ TEST(OfflinePopup, PaysMoreForALongerAbsenceAndNothingWhenClosed) {
 
 TEST(ChestPopup, IsBoughtOnlyAtItsPriceAndOpensTheRoulette) {
     std::vector<bool> answers;
-    Match match;
+    Match match({.level = 12});
     GUIGameChestPopup::OnClampedChest.Add([&](bool isTaken) { answers.push_back(isTaken); });
+    // Caught in flight, it is offered after the result.
     StatsManager::GameStats().SetIsGameChestGot(true);
-    match.Open(GUIPopupType::GameChest);
+    match.Lose();
+    match.player.Press(*match.Await(GUIPopupType::LevelProgressPopup), "claimButtonList");
+
+    match.Await(GUIPopupType::GameChest);
     match.TapKey(Key::Escape);
     match.RunFor(1);
     EXPECT_FALSE(StatsManager::GameStats().IsGameChestGot());
+    EXPECT_EQ(answers, std::vector{false});
+    match.player.WaitForMenu();
+    StatsManager::CommonStats().DecreaseCoins(Match::Coins());
 
     const auto popup = match.Open(GUIPopupType::GameChest);
     match.player.Press(*popup, "claimCoinsButton");

@@ -1,3 +1,4 @@
+#include "autoplay/Bot.h"
 #include "core/audio/SoundManager.h"
 #include "core/preferences/CustomPlayerPrefs.h"
 #include "core/vibration/VibrationManager.h"
@@ -8,7 +9,10 @@
 #include "progression/offers/ProposalManager.h"
 #include "progression/rewards/BonusManager.h"
 #include "progression/stats/StatsManager.h"
+#include "progression/upgrades/UpgradeInfo.h"
 #include "progression/upgrades/UpgradeManager.h"
+#include "screens/menu/GUIMenuScreen.h"
+#include "screens/menu/GUIUpgradeControl.h"
 #include "screens/popups/GUIDailyMissionSlot.h"
 #include "screens/popups/GUIDailyMissionsPopup.h"
 #include "support/game/Bridge.h"
@@ -109,7 +113,11 @@ void SetWallBalance(int balance) {
 
 // From the advice, through the wall, to the popup for the 300 that were earned there.
 Ref<GUIPopup> EarnOnTheWall(PopupGame& game) {
-    const Ref<GUIPopup> advice = game.Open(OfferwallAdvice);
+    // The game offers the wall after a match, once it has been installed for long enough.
+    StatsManager::CommonStats().FirstLaunchTime.Set(DateTime::Now() - TimeSpan::FromDays(30));
+    game.player.WaitForMenu();
+    ProposalManager::Instance()->ShowProposalPopup();
+    const Ref<GUIPopup> advice = game.WaitFor(OfferwallAdvice);
     game.Push(*advice, "freeButton");
     SetWallBalance(300);
     TapControl(game, "OK");
@@ -134,6 +142,19 @@ TEST(Popups, EachIsLeftByItsButtonAndByTheBackKeyAndThenPaysNothing) {
     game.Back();
     game.player.WaitForMenu();
     EXPECT_EQ(Coins(), 0);
+}
+
+TEST(Popups, EachIsAnsweredByTheBotThatPlaysTheGame) {
+    PopupGame game(SetOfferWall);
+    autoplay::Bot bot([&] { game.Tick(); }, {}, 1);
+    for (const GUIPopupType type :
+         {BonusReward, DailyMissionsPopup, DailyTournamentPopup, DailyTournamentRewardPopup, Settings, Like, Comment,
+          RateUs, OfferwallAdvice, OfferwallReward, MapPopup, BitsChoosingPopup, MoneyOffline, GameFinish, Subscribe,
+          NoInternet, NoVideo, ErrorMessage, OopsPopup}) {
+        game.Open(type);
+        bot.PlayUntil(&autoplay::Bot::IsInMenu);
+        EXPECT_FALSE(GUIPopupManager::Instance()->IsAnyPopupShowing()) << EnumName(type);
+    }
 }
 
 TEST(DailyBonus, GreetsThePlayerAndPaysOnceForAllTheDaysAway) {
@@ -245,6 +266,32 @@ TEST(SocialPopup, PaysOnceWhenThePlayerIsBackFromTheLink) {
                                      ProposalManager::Instance()->RewardSocialMultiplier()));
 }
 
+TEST(SocialPopup, IsOfferedOnAnUpgradeCardAndLeftByItsButtonAndByTheBackKey) {
+    // The offer came up in the last match, on the first card.
+    PopupGame game(
+        [](TestWorld& world) {
+            SetSocialLink(world, POST);
+            CustomPlayerPrefs::SetInt("current_social_upgrade_type", static_cast<int>(UpgradeType::MaxVelocity));
+            CustomPlayerPrefs::SetInt("social_ugrade_show_match_number", 15);
+        },
+        15);
+    game.player.WaitForMenu();
+    game.RunFor(1);
+    const auto menu = GUIScreenManager::Instance()->ScreenByType<GUIMenuScreen>(GUIScreenType::Menu);
+    const Ref<GUIUpgradeControl> card = menu->Cards().at(0).As<GUIUpgradeControl>();
+    ASSERT_EQ(card->CurrentUpgradeInfo()->Type(), UpgradeType::MaxVelocity);
+    for (const bool byButton : {true, false}) {
+        game.Push(*card, "socialButton");
+        const Ref<GUIPopup> popup = game.WaitFor(Like);
+        if (byButton)
+            game.Push(*popup, "closeButton");
+        else
+            game.Back();
+        EXPECT_FALSE(IsOpen(Like));
+    }
+    EXPECT_EQ(Coins(), 0);
+}
+
 TEST(SocialPopup, NeitherOpensNorPaysForALinkThatIsNoWebAddress) {
     PopupGame game([](TestWorld& world) { SetSocialLink(world, "file:///etc/passwd"); });
     game.Push(*game.Open(Comment), "fetcherButton");
@@ -269,7 +316,7 @@ TEST(RateUsPopup, OpensTheStoreAndIsNotOfferedAgain) {
 }
 
 TEST(OfferWallPopups, ASpendIsAskedForOnceAndReportedWhenItHasHappened) {
-    PopupGame game(SetOfferWall);
+    PopupGame game(SetOfferWall, 15);
     const Ref<GUIPopup> popup = EarnOnTheWall(game);
     EXPECT_THAT(Texts(*popup), Contains("+300"));
 
@@ -290,7 +337,7 @@ TEST(OfferWallPopups, ASpendIsAskedForOnceAndReportedWhenItHasHappened) {
 
 TEST(OfferWallPopups, AFailedClaimIsExplainedReportsNothingAndCanBeLeft) {
     for (const GUIPopupType message : {NoInternet, ErrorMessage}) {
-        PopupGame game(SetOfferWall);
+        PopupGame game(SetOfferWall, 15);
         const Ref<GUIPopup> popup = EarnOnTheWall(game);
         if (message == NoInternet)
             game.devices.platform.reachability = Reachability::NotReachable;
