@@ -162,6 +162,11 @@ Ref<GUIPopup> EarnOnTheWall(PopupGame& game) {
     return UseTheWall(game, *PlayTo(game, OfferwallAdvice));
 }
 
+float SocialReward() {
+    return static_cast<float>(TruncateToInt(UpgradeManager::Instance()->AverageUpgradesPrice() *
+                                            ProposalManager::Instance()->RewardSocialMultiplier()));
+}
+
 void UseTheSocialLink(PopupGame& game, const GUIPopup& popup) {
     const float coins = Coins();
     game.player.Press(popup, "fetcherButton");
@@ -170,9 +175,7 @@ void UseTheSocialLink(PopupGame& game, const GUIPopup& popup) {
     game->NotifyFocus(true);
     game.RunFor(1.5f);
     EXPECT_THAT(game.devices.platform.openedUrls, ElementsAre(POST));
-    EXPECT_EQ(Coins(),
-              coins + static_cast<float>(TruncateToInt(UpgradeManager::Instance()->AverageUpgradesPrice() *
-                                                       ProposalManager::Instance()->RewardSocialMultiplier())));
+    EXPECT_EQ(Coins(), coins + SocialReward());
 }
 
 } // namespace
@@ -358,9 +361,7 @@ TEST(SocialPopup, PaysOnceWhenThePlayerIsBackFromTheLink) {
     }
     game.player.WaitForMenu();
     EXPECT_THAT(game.devices.platform.openedUrls, ElementsAre(POST));
-    EXPECT_EQ(Coins(),
-              coins + static_cast<float>(TruncateToInt(UpgradeManager::Instance()->AverageUpgradesPrice() *
-                                                       ProposalManager::Instance()->RewardSocialMultiplier())));
+    EXPECT_EQ(Coins(), coins + SocialReward());
 }
 
 TEST(SocialPopup, IsOfferedOnAnUpgradeCardAndLeftByItsButtonAndByTheBackKey) {
