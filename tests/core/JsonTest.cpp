@@ -9,6 +9,7 @@
 #include "engine/time/DateTime.h"
 #include "support/TestWorld.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 
 using namespace engine;
@@ -45,6 +46,9 @@ const std::string FULL_RECORD =
     R"("when":{"__type":"DateTime","iso":"2026-06-01T12:00:00Z"},"curve":{"__type":"AnimationCurve","keys":[)"
     R"({"inTangent":1,"outTangent":2,"inWeight":0,"outWeight":0,"weightedMode":0,"time":0.25,"value":4}]},)"
     R"("id":"01234567-89ab-cdef-0123-456789abcdef"})";
+
+// Rows in the quoting of the game's tables, with a comment row and an unfinished last row.
+const std::string TABLE = "key,text\nhi,\"Hi\",\"\" you\nsay,\"\"quoted\"\"!\n[@comment],x\r\nlast,";
 
 std::string Rewritten(const std::string& json) {
     return SerializeObject(DeserializeObject<Record>(json));
@@ -123,5 +127,10 @@ TEST(Readers, SurviveDamagedText) {
         ASSERT_EQ(SerializeObject(DeserializeObject<JsonValue>(once)), once) << text;
         const CSVReader::Grid grid = CSVReader::SplitCsvGrid(text);
         ASSERT_FALSE(grid.At(grid.Columns() - 1, 0)) << text;
+
+        const std::string table = Mutated(TABLE, random);
+        const CSVReader::Grid rows = CSVReader::SplitCsvGrid(table);
+        ASSERT_LE(rows.Rows(), static_cast<std::size_t>(std::ranges::count(table, '\n')) + 2) << table;
+        ASSERT_FALSE(rows.At(0, rows.Rows() - 1)) << table;
     }
 }

@@ -1,13 +1,17 @@
 #include "engine/host/Screen.h"
+#include "engine/skeleton/Skeleton.h"
 #include "engine/time/Time.h"
 #include "flight/FlightGame.h"
 #include "flight/aiming/TrajectoryDrawer.h"
+#include "flight/animation/BeatingCharacterAnimationCache.h"
 #include "flight/camera/CameraController.h"
+#include "progression/bats/BitManager.h"
 #include "progression/stats/StatsManager.h"
 #include "progression/upgrades/UpgradeInfo.h"
 #include "progression/upgrades/UpgradeManager.h"
 #include "ui/sprites/spxSprite.h"
 
+#include <cmath>
 #include <gmock/gmock.h>
 
 using namespace engine;
@@ -41,11 +45,17 @@ void ExpectOnArc(const std::vector<Vector3>& points, Vector2 velocity) {
 void ExpectBounceRollSlideAndStop(FlightGame& game) {
     game.states.clear();
     float leftmostOnScreen = Screen::Size().x;
+    int bounces = 0;
+    float fall = 0;
     EXPECT_TRUE(game.RunUntil([&] {
         leftmostOnScreen = std::min(leftmostOnScreen, CameraController::WorldToScreenPoint(game.Position()).x);
+        const float rise = game.Penguin()->FlyingVelocity().y;
+        bounces += fall < 0 && rise > 0 && game.Penguin()->CurrentFlyingCharacterState() == State::Flying ? 1 : 0;
+        fall = rise;
         return game.Penguin()->CurrentFlyingCharacterState() == State::Result;
     }));
     EXPECT_GT(leftmostOnScreen, 0.65f * Screen::Size().x - 20); // less the shake
+    EXPECT_GE(bounces, 1);
     EXPECT_EQ(game.states.front(), State::Flying);
     game.states.erase(std::unique(game.states.begin(), game.states.end()), game.states.end());
     EXPECT_THAT(game.states, testing::ElementsAre(State::Flying, State::Rolling, State::Sliding, State::Result));
@@ -65,6 +75,41 @@ TEST(Throw, TheArrowKicksAtFullForceWhereItIsStopped) {
     EXPECT_NEAR(Degrees(game.kicks[0]), 120, 3);
     EXPECT_NEAR(game.kicks[0].Length(), UpgradeManager::Instance()->KickVelocity(), 1);
     ExpectBounceRollSlideAndStop(game);
+}
+
+TEST(Throw, ThePenguinLeavesOnTheBeatOfTheSwingAndNotOnTheTouch) {
+    FlightGame game(ControlType::SimpleArrow);
+    game.player.StartMatch();
+    game.ClearTrack();
+    std::int64_t touch = 0, beat = 0, kick = 0;
+    game.Bear()->GetComponentInChildren<Skeleton>()->OnEvent.Add([&](const TrackEntry&, const ClipEvent& event) {
+        if (event.name == "Beat")
+            beat = Time::FrameCount();
+    });
+    BeatingCharacter::OnBeat.Add([&](Vector2) { kick = Time::FrameCount(); });
+    BeatingCharacter::OnTouchBegin.Add([&] { touch = touch ? touch : Time::FrameCount(); });
+    game.StopArrowAt(140);
+
+    EXPECT_GT(touch, 0);
+    EXPECT_EQ(kick, beat);
+    EXPECT_GT(beat, touch + 5); // the swing takes a moment to come round
+}
+
+TEST(Throw, AStandstillOfTimeMovesNothing) {
+    FlightGame game(ControlType::SimpleArrow, {.upgradeLevel = 10});
+    game.player.StartMatch();
+    game.ClearTrack();
+    game.StopArrowAt(120);
+    for (const State state : {State::Flying, State::Rolling, State::Sliding}) {
+        ASSERT_TRUE(game.RunUntil([&] { return game.Penguin()->CurrentFlyingCharacterState() == state; }));
+        const Vector3 before = game.Position();
+        Time::SetTimeScale(0);
+        game.Tick(3);
+        EXPECT_EQ(game.Position(), before) << EnumName(state);
+        EXPECT_TRUE(std::isfinite(game.Penguin()->FlyingVelocity().x)) << EnumName(state);
+        Time::SetTimeScale(1);
+    }
+    EXPECT_TRUE(game.RunUntil([&] { return game.Penguin()->CurrentFlyingCharacterState() == State::Result; }));
 }
 
 TEST(Throw, TheSlingshotKicksAlongItsDotsAndThePredictedPath) {
@@ -87,6 +132,36 @@ TEST(Throw, TheSlingshotKicksAlongItsDotsAndThePredictedPath) {
     }
     ExpectOnArc(flown, velocity);
     ExpectBounceRollSlideAndStop(game);
+}
+
+// The hand track's time is the wind-up. A full pull makes him strain, and held long enough brings on the gag.
+TEST(Throw, TheBearWindsUpAsFarAsHeIsPulled) {
+    using Animations = BeatingCharacterAnimationCache;
+    FlightGame game(ControlType::ParabolicTrajectory);
+    game.player.StartMatch();
+    game.ClearTrack();
+    const Ref<Skeleton> body = game.Bear()->GetComponentInChildren<Skeleton>();
+    game.Pull({150, -150});
+    game.RunFor(0.3f);
+    ASSERT_TRUE(body->Current(Animations::FORCE_TRACK));
+    const float half = body->Current(Animations::FORCE_TRACK)->time;
+    EXPECT_GT(half, 0);
+    EXPECT_LT(half, 0.9f);
+    EXPECT_FALSE(body->Current(Animations::VIBRATION_TRACK));
+
+    game.Move(FlightGame::FINGER + Vector2(1000, 0));
+    game.RunFor(1); // it eases towards the pull
+    EXPECT_NEAR(body->Current(Animations::FORCE_TRACK)->time, 1, 0.01f);
+    ASSERT_TRUE(body->Current(Animations::VIBRATION_TRACK));
+    EXPECT_EQ(body->Current(Animations::VIBRATION_TRACK)->clip->Name(), "AimIdleGolfFullForce");
+    const Ref<Transform> gag = game.Bear()->GetTransform()->Find("Body/GagAnchor");
+    EXPECT_THAT(gag->Children(), testing::IsEmpty());
+    game.RunFor(3);
+    EXPECT_THAT(gag->Children(), testing::SizeIs(1));
+
+    game.Release(FlightGame::FINGER + Vector2(1000, 0));
+    ASSERT_TRUE(game.AwaitKick());
+    EXPECT_FALSE(body->Current(Animations::FORCE_TRACK));
 }
 
 TEST(Throw, TheSlingshotKeepsToItsQuarterAndIgnoresAShortPull) {
@@ -164,13 +239,16 @@ TEST(Throw, TheTouchThatSkipsTheBearsReturnIsNoKick) {
     EXPECT_TRUE(game.AwaitKick());
 }
 
-TEST(Throw, AnUpgradeBoughtInTheMenuReachesTheKick) {
+TEST(Throw, AnUpgradeBoughtInTheMenuAndTheBatsBoosterReachTheKick) {
     FlightGame game(ControlType::SimpleArrow);
     game.player.WaitForMenu();
     const float before = game.Bear()->CurrentKickController()->MaxForce();
     UpgradeManager::Instance()->GetUpgradeInfo(UpgradeType::BeatForce)->UpgradeLevel();
+    BitManager::Instance()->SetCurrentBitType(BitType::Toucan); // four per cent stronger
     game.player.StartMatch();
-    EXPECT_GT(game.Bear()->CurrentKickController()->MaxForce(), before);
+    EXPECT_GT(UpgradeManager::Instance()->KickVelocity(), before);
+    EXPECT_FLOAT_EQ(game.Bear()->CurrentKickController()->MaxForce(),
+                    UpgradeManager::Instance()->KickVelocity() * 1.04f);
 }
 
 TEST(Throw, TheGuideShowsTheKickThatAnAimOnItBecomes) {

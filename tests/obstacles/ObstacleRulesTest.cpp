@@ -1,4 +1,3 @@
-#include "engine/assets/ContentCheck.h"
 #include "engine/physics/Collider2D.h"
 #include "obstacles/animals/ZebraObstacle.h"
 #include "obstacles/capture/CustomTweenerSettings.h"
@@ -90,9 +89,19 @@ TEST(ObstacleRules, ValidationRejectsWhatWouldStrandAThrow) {
     };
     for (const auto& c : cases) {
         TestWorld world;
-        world.Define("test/Broken", std::string("{extends: templates/obstacles/") + c.base + ", " + c.change + "}");
-        ContentCheck check;
-        check.CheckResource("test/Broken");
-        EXPECT_THAT(check.Errors(), Contains(HasSubstr(c.error))) << c.change;
+        EXPECT_THAT(world.ValidateChanged(std::string("templates/obstacles/") + c.base, c.change),
+                    Contains(HasSubstr(c.error)))
+            << c.change;
     }
+
+    // By then the colliders are back, and the penguin would be caught again.
+    TestWorld world;
+    world.Define("rigs/late", R"(class: Rig
+art: [zebra]
+bones: {tail: [root, 0, 0]}
+clips:
+  AssCollision: {length: 1, events: {0.1: ComeInAss, 0.6: Spittle}}
+  LegsBit: {length: 1, events: {0.2: LegsBit}})");
+    EXPECT_THAT(world.ValidateChanged("templates/obstacles/Zebra", "/Rig: {Skeleton: {rig: rigs/late}}"),
+                Contains(HasSubstr("sends Spittle at 0.6 s")));
 }

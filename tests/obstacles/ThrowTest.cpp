@@ -4,6 +4,7 @@
 #include "core/world/BaseObjectColliderReporter.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/skeleton/Skeleton.h"
+#include "level/ContentManager.h"
 #include "level/LevelManager.h"
 #include "level/generator/ObstacleGenerator.h"
 #include "obstacles/anchors/ObstacleAnchorsContainer.h"
@@ -15,6 +16,7 @@
 
 #include <cmath>
 #include <gtest/gtest.h>
+#include <set>
 
 using namespace engine;
 using enum ObjectType;
@@ -88,6 +90,18 @@ TEST(Throw, EveryPartHandsThePenguinBack) {
     };
 
     ThrowingRange range;
+    // A part that a template gains must be flown here, or in a test of its own below.
+    std::set<std::string> flown = {
+        "ObstacleGiraffeLegs",  "ObstacleZebraLegsIdle", "ObstacleCoin", "FakeObstacleBushStrong",
+        "FakeObstacleBushWeak", "ObstacleHole",          "EndLevel"};
+    for (const auto& c : cases)
+        flown.insert(EnumName(c.part));
+    const auto all = [](const ObstacleGeneral&) { return true; };
+    for (const Ref<ObstacleGeneral>& kind : ContentManager::Instance()->ObstacleTemplateByPredicate(all))
+        for (const Ref<BaseObjectColliderReporter>& part : kind->GetComponentsInChildren<BaseObjectColliderReporter>())
+            EXPECT_TRUE(flown.contains(EnumName(part->ColliderType())))
+                << EnumName(part->ColliderType()) << " of " << EnumName(kind->Type()) << " is never thrown at";
+
     for (const auto& c : cases)
         for (const float speed : {500.0f, 3000.0f}) {
             SCOPED_TRACE(EnumName(c.part) + " from y " + std::to_string(c.from.y) + " at " + std::to_string(speed));
@@ -241,6 +255,23 @@ TEST(Throw, TheHoleTakesHimInHoweverHeComes) {
     }
 }
 
+TEST(Throw, OnlyAnAnimalThatHeDidNotHitCountsAsFlownOver) {
+    ThrowingRange range;
+    int overflown = 0;
+    FlyingCharacter::OnPlayerSuccessfullyOverflyObstacle.Add([&](Ref<ObstacleGeneral>) { ++overflown; });
+    range.Place(ObstacleZebra);
+    range.Launch({300, 900}, {-2000, 200});
+    range.RunFor(1);
+    EXPECT_EQ(overflown, 1);
+
+    range.Place(ObstacleZebraGoodAss);
+    range.Launch({280, 340}, DIVE * 3000);
+    ASSERT_TRUE(range.AwaitFinish());
+    range.RunFor(1);
+    EXPECT_LT(range.penguin->GetTransform()->Position().x, ThrowingRange::SPOT - 1000);
+    EXPECT_EQ(overflown, 1);
+}
+
 TEST(Throw, CoinsBushesAndMeerkatsLeaveHisFlightAlone) {
     ThrowingRange range;
     const float coins = StatsManager::CommonStats().Coins();
@@ -266,16 +297,42 @@ TEST(Throw, TheEndPalmStopsAPenguinAtAnyHeightAndIsAPlainPalmAgainAfterwards) {
     EXPECT_EQ(range.Place(ObstaclePalm)->ColliderByType(EndLevel)->WorldBounds().Max().y, 900);
 }
 
+// Its delayed calls are cancelled: the hole's hand-back, the crown's, and the start of the goo's carrier.
 TEST(Throw, APooledObstacleForgetsWhatItWasAboutToDo) {
-    ThrowingRange range;
-    const Ref<ObstacleGeneral> hole = range.Place(ObstacleHole);
-    bool isFalling = false;
-    HoleObstacle::OnCharacterCollisedWithHole.Add([&] { isFalling = true; });
-    range.Launch({0, 200}, {0, -500});
-    ASSERT_TRUE(range.RunUntil([&] { return isFalling; }, 1));
-    hole->Owner()->SetActive(false); // as the follower leaves most of a level
-    range.Remove();
-    EXPECT_FALSE(range.AwaitFinish(1.5f));
+    {
+        ThrowingRange range;
+        const Ref<ObstacleGeneral> hole = range.Place(ObstacleHole);
+        bool isFalling = false;
+        HoleObstacle::OnCharacterCollisedWithHole.Add([&] { isFalling = true; });
+        range.Launch({0, 200}, {0, -500});
+        ASSERT_TRUE(range.RunUntil([&] { return isFalling; }, 1));
+        hole->Owner()->SetActive(false); // as the follower leaves most of a level
+        range.Remove();
+        EXPECT_FALSE(range.AwaitFinish(1.5f));
+    }
+    {
+        ThrowingRange range;
+        range.Place(ObstacleTreeFoliage);
+        range.Launch({300, 735}, {-1000, -50});
+        ASSERT_TRUE(
+            range.RunUntil([&] { return range.penguin->CurrentFlyingCharacterState() == State::TreeSliding; }, 1));
+        range.Remove();
+        EXPECT_FALSE(range.AwaitFinish(1.5f));
+    }
+    {
+        ThrowingRange range;
+        bool isCaught = false;
+        ObstacleGeneral::OnStartCollideAnimation.Add([&](const auto&, ObjectType) { isCaught = true; });
+        const Ref<ObstacleGeneral> goo = range.Place(ObstacleVenom);
+        range.Launch({60, 120}, {-600, -800});
+        ASSERT_TRUE(range.RunUntil([&] { return isCaught; }, 1));
+        range.Remove();
+        range.penguin->Owner()->SetActive(false); // so that nothing catches him again
+        ASSERT_EQ(range.Place(ObstacleVenom), goo);
+        const Vector3 carrier = goo->GetTransform()->Find("Bone")->Position();
+        range.RunFor(0.5f);
+        EXPECT_EQ(goo->GetTransform()->Find("Bone")->Position(), carrier);
+    }
 }
 
 TEST(Throw, AReusedPuddleStartsFresh) {
@@ -289,6 +346,19 @@ TEST(Throw, AReusedPuddleStartsFresh) {
     ASSERT_EQ(range.Place(ObstacleVenom), puddle);
     EXPECT_EQ(puddle->LeftBorderOffset(), border);
     EXPECT_FALSE(puddle->IsConstantVelocity());
+}
+
+// The penguin is still inside his own hit loop when the obstacle decides.
+TEST(Throw, ABounceIsHandedBackOnTheNextTick) {
+    ThrowingRange range;
+    int finishes = 0;
+    ObstacleGeneral::OnFinishCollideAnimation.Add([&](const FinishCollideAnimationSettings&) { ++finishes; });
+    const Ref<ObstacleGeneral> hippo = range.Place(ObstacleHippoHead);
+    const CollisionWithObstacleInfo hit{{{}, hippo->ColliderByType(ObstacleHippoHead)}, {-1500, -900}, State::Flying};
+    hippo->Collide(hippo->RecalculateFlyingVelocity(hit));
+    EXPECT_EQ(finishes, 0);
+    range.Tick();
+    EXPECT_EQ(finishes, 1);
 }
 
 TEST(Throw, UpgradesScaleAnOutcomeOnceTwiceOrNotAtAll) {

@@ -1,4 +1,6 @@
+#include "app/Game.h"
 #include "engine/host/Analytics.h"
+#include "level/LevelManager.h"
 #include "platform/analytics/NxFirebaseManager.h"
 #include "platform/privacy/NxEeaLocationManager.h"
 #include "platform/privacy/NxPrivacyManager.h"
@@ -77,6 +79,32 @@ TEST(Privacy, EitherAnswerStartsTheGameWithOrWithoutNetworkAndIsAskedOnce) {
             EXPECT_EQ(start.releases, 1);
             EXPECT_EQ(IsUserConsentAvailable(), consent);
             EXPECT_THAT(start.devices.http.requests, IsEmpty());
+        }
+    }
+}
+
+// From an empty profile, as a player in Europe first meets the game.
+TEST(Privacy, TheWholeGameWaitsForEitherAnswerWithOrWithoutNetwork) {
+    const auto isLevelBuilt = [] {
+        return LevelManager::InstanceIfExist() && LevelManager::Instance()->CurrentFlyingCharacter();
+    };
+    for (const bool isOnline : {true, false}) {
+        for (const bool consent : {true, false}) {
+            SCOPED_TRACE(Message() << "online " << isOnline << ", consent " << consent);
+            TestWorld world;
+            world.devices.platform.locale = "de_DE";
+            world.devices.platform.reachability = isOnline ? Reachability::LocalNetwork : Reachability::NotReachable;
+            app::Game::Launch();
+            world.RunFor(2);
+            const standins::Dialog* dialog = HostOverlay::Instance().VisibleDialog();
+            EXPECT_EQ(dialog ? dialog->title : "", "Important");
+            EXPECT_FALSE(isLevelBuilt());
+
+            TapControl(world, "ACCEPT");
+            TapControl(world, consent ? "ACCEPT" : "Deny");
+            EXPECT_TRUE(world.RunUntil(isLevelBuilt, 5));
+            EXPECT_EQ(IsUserConsentAvailable(), consent);
+            EXPECT_EQ(UserId().empty(), !isOnline);
         }
     }
 }

@@ -2,6 +2,7 @@
 #include "engine/storage/PreferenceTable.h"
 #include "engine/storage/Preferences.h"
 #include "platform/ads/AdvertisingManager.h"
+#include "platform/ads/NxIronSourceManager.h"
 #include "platform/ads/NxTapjoyManager.h"
 #include "platform/notifications/NotificationManager.h"
 #include "platform/social/NxPromoFetchManager.h"
@@ -44,7 +45,11 @@ void SetLinks(TestWorld& world) {
 TEST(Advertising, AVideoRewardsItsViewerAndCountsTowardsTheMilestones) {
     TestGame game;
     AdvertisingManager::Instance()->SetIronSourceShowCount(9);
+    std::vector<std::string> reports;
+    NxIronSourceManager::OnIronSourceVideoShow.Add([&](bool) { reports.emplace_back("presented"); });
+    NxIronSourceManager::OnIronSourceVideoFinish.Add([&](bool) { reports.emplace_back("dismissed"); });
     EXPECT_EQ(WatchVideo(game), true);
+    EXPECT_THAT(reports, ElementsAre("presented", "dismissed"));
     EXPECT_EQ(StatsManager::CommonStats().VideosWatched(), 1);
     EXPECT_TRUE(AdvertisingManager::Instance()->IsAdShowingAvailable());
     EXPECT_THAT(TakeJavaCalls(), IsSupersetOf({"NxAppsflyerLogRichEvent(ironsource_show_10, 1, [af_param_1], [])",

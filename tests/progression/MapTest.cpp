@@ -5,10 +5,12 @@
 #include "progression/map/Map.h"
 #include "progression/map/MapActivityObject.h"
 #include "progression/map/MapGolfcart.h"
+#include "progression/map/MapRegionTitle.h"
 #include "progression/map/MapScrollView.h"
 #include "progression/rewards/PinataManager.h"
 #include "progression/stats/StatsManager.h"
 #include "progression/story/HistoryAnimation.h"
+#include "ui/controls/GUIControl.h"
 #include "ui/sprites/spxBaseSprite.h"
 
 #include <gmock/gmock.h>
@@ -148,6 +150,55 @@ BoxCollider: {size: [3000, 2000, 1]}
     world.Release({200, 600});
     world.RunFor(2);
     EXPECT_EQ(view->ContentOffsetValue(), -350);
+}
+
+TEST_F(LevelMap, NamesTheLandscapeAtTheMiddleOfTheScreen) {
+    world.Define("map/Name", R"({GUIControl: {tweensData: .},
+                                 TweenScale: {beginScale: [0, 0, 1], duration: 0.3, shouldSetBeginStateAtStart: true}})");
+    const auto twoLandscapes = world.Spawn<Map>(R"(
+layer: Interface
+Map:
+  cahcedMapTransform: Root
+  cahcedMapChildrensTransform: Content
+  cachedFadeTransform: Root
+  maskRootObjectTransform: Root
+  mapShowHideTweenScale: Root
+  fadeShowHideTweenColor: Root
+  startSprite: Picture
+  backgroundSpritesList: Picture
+  mapLevels: [[P0, ~, ~, Savanna], [P1, ~, ~, Savanna], [P2, ~, ~, Egypt], [P3, ~, ~, Egypt]]
+  mapLevelColorsInfos: [[Savanna, "#FFFFFF", "#000000"], [Egypt, "#FFFFFF", "#000000"]]
+  carTemplate: map/Cart
+  giftTemplate: map/Pinata
+  eggTemplate: map/Item
+  fruitTemplate: map/Item
+/Root:
+  TweenScale: {}
+  TweenColor: {}
+  /Title:
+    MapRegionTitle: {map: /, names: {Savanna: Savanna, Egypt: Egypt}}
+    /Savanna: {extends: map/Name}
+    /Egypt: {extends: map/Name}
+  /Content:
+    /Picture: {spxSprite: {sprite: ui/panel}}
+    /P0: {extends: map/Point, position: [-300, 0]}
+    /P1: {extends: map/Point, position: [-100, 0]}
+    /P2: {extends: map/Point, position: [100, 0]}
+    /P3: {extends: map/Point, position: [300, 0]}
+)");
+    const auto title = twoLandscapes->GetComponentInChildren<MapRegionTitle>();
+    const auto name = [&](const char* landscape) {
+        return twoLandscapes->GetTransform()->Find(std::string("Root/Title/") + landscape)->GetComponent<GUIControl>();
+    };
+    // The content slides under a title that stays where it is.
+    for (const auto& [contentX, shown, hidden] :
+         {std::tuple{150.0f, "Savanna", "Egypt"}, {-150.0f, "Egypt", "Savanna"}, {150.0f, "Savanna", "Egypt"}}) {
+        twoLandscapes->CahcedMapChildrensTransform()->SetLocalPosition({contentX, 0, 0});
+        world.RunFor(1);
+        EXPECT_EQ(EnumName(title->Shown()), shown) << contentX;
+        EXPECT_TRUE(name(shown)->IsShown()) << contentX;
+        EXPECT_TRUE(name(hidden)->IsHidden()) << contentX;
+    }
 }
 
 TEST(Story, ASceneReportsItsEndEventAndThenItsEnd) {

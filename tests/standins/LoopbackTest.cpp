@@ -94,17 +94,20 @@ protected:
     // One request of each kind that reports its result; answers how many succeeded.
     int AskEverything() {
         int successes = 0;
+        Ask(successes);
+        Settle();
+        return successes;
+    }
+    void Ask(int& successes) {
         const engine::Action<bool> count = [&](bool isSuccess) { successes += isSuccess ? 1 : 0; };
         users->RequestUserStatus([=](const auto& status) { count(status.has_value()); });
         HTTPRequestManager::Instance()->ScoreRequest(700, {}, count);
         HTTPRequestManager::Instance()->LeaderboardByScoreRequest({}, count);
         DailyTournamentManager::Instance()->GetDailyTournamentConfig({}, count);
         DailyTournamentManager::Instance()->SaveDailyTournamentScore(40, {}, count);
-        CommonStatistics clock({}, Deployment::TIME.Address());
+        clock.emplace(std::vector<KickControllerByUserGroupContainer>{}, Deployment::TIME.Address());
         users->StartRoutine(
-            clock.CheckServerTime([=](TimeSpan, TimeState state) { count(state != TimeState::Undefined); }));
-        Settle();
-        return successes;
+            clock->CheckServerTime([=](TimeSpan, TimeState state) { count(state != TimeState::Undefined); }));
     }
 
     PreferenceValues SavedGame() {
@@ -115,6 +118,7 @@ protected:
     Network network;
     TestWorld world{{}, &network};
     engine::Ref<UserDataClient> users = world.Add<UserDataClient>();
+    std::optional<CommonStatistics> clock; // asks the time
     std::mutex worldMutex;
     Respond respond = [this](const auto& request, auto& response) { AskStandIns(request, response); };
     httplib::Server server;
@@ -193,11 +197,24 @@ TEST_F(Loopback, NoBadAnswerStallsTheGameOrChangesTheSave) {
     }
 
     std::promise<void> release;
-    respond = [released = release.get_future().share()](const auto&, auto&) { released.wait(); };
+    const auto held = release.get_future().share();
+    respond = [held](const auto&, auto&) { held.wait_for(std::chrono::seconds(5)); };
     HttpSettings::Current().requestTimeout = 0.2f;
     expectNothingGained("time-out");
-    release.set_value();
+
+    // A client that waited for its answer inside a frame would let the held ones through before these frames ended.
     HttpSettings::Current().requestTimeout = 60;
+    int successes = 0;
+    Ask(successes);
+    for (int frame = 0; frame < 30; ++frame) {
+        const std::lock_guard lock(worldMutex);
+        world.Tick();
+    }
+    EXPECT_GE(network.waiting, 6U);
+    release.set_value();
+    Settle();
+    EXPECT_EQ(successes, 0);
+    EXPECT_TRUE(SavedGame() == before);
 
     listener.reset();
     expectNothingGained("refused");

@@ -1,5 +1,6 @@
 #include "support/TestWorld.h"
 
+#include "engine/assets/ContentCheck.h"
 #include "yaml/YamlData.h"
 
 using namespace engine;
@@ -73,6 +74,14 @@ void TestWorld::TapKey(Key key) {
 void TestWorld::Define(const std::string& path, const std::string& yaml) {
     Resources::Define(path, bake::ParseYaml(yaml, path));
     definitions[path] = yaml;
+}
+
+std::vector<std::string> TestWorld::ValidateChanged(const std::string& base, const std::string& change) {
+    const std::string path = "changed/Template" + std::to_string(++spawnCount);
+    Define(path, "{extends: " + base + ", " + change + "}");
+    ContentCheck check;
+    check.CheckResource(path);
+    return check.Errors();
 }
 
 void TestWorld::Relaunch() {

@@ -42,6 +42,9 @@ public:
         Define(path, yaml);
         return engine::Resources::Load<T>(path);
     }
+    // What validation finds in a template that extends another with a change:
+    //     world.ValidateChanged("templates/flight/Bear", "/Drawer: {position: [40, 0]}")
+    std::vector<std::string> ValidateChanged(const std::string& base, const std::string& change);
     // Instantiates a template written in place. T is SceneObject, or the class of a component on its root.
     template <class T = engine::SceneObject>
     engine::Ref<T> Spawn(const std::string& yaml, engine::Ref<engine::Transform> parent = {}) {

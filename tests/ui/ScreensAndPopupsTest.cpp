@@ -76,6 +76,18 @@ TEST_F(Popups, OneThatIsHidingIgnoresTheBackKeyEvenWithInputOn) {
     EXPECT_FALSE(GUIManager::IsInputLocked()); // a second Hide would have locked it again
 }
 
+namespace {
+
+// A screen that counts the back presses it hears.
+struct BackCounter : GUIScreen {
+    static void Describe(Fields<BackCounter>& fields) { fields.Base<GUIScreen>(); }
+    void TouchManager_AndroidEscapeEvent() override { ++backPresses; }
+
+    int backPresses = 0;
+};
+
+} // namespace
+
 class Screens : public InterfaceFixture {
 protected:
     using enum GUIScreenType;
@@ -127,6 +139,18 @@ TEST_F(Screens, TheLastQueuedGoesFirstBehindThePlane) {
     screens->HideCurrentAndShow(Game, {}, true, true, true);
     Settle();
     EXPECT_THAT(diary, ElementsAre("+Game", "-Game", "+DailyGift", "-DailyGift", "+Menu", "menu"));
+}
+
+TEST_F(Screens, OneThatIsHidingIgnoresTheBackKeyEvenWithInputOn) {
+    RegisterClasses<BackCounter>();
+    const auto screen = Spawn<BackCounter>("{/Body: {TweenScale: {duration: 0.2}}, BackCounter: {tweensData: Body}}");
+    screen->Show();
+    Settle();
+    world.TapKey(Key::Escape);
+    screen->Hide();
+    GUIManager::InputEnable(screen);
+    world.TapKey(Key::Escape);
+    EXPECT_EQ(screen->backPresses, 1);
 }
 
 TEST_F(Screens, TheLoadingScreenHoldsInputWhileItIsUp) {

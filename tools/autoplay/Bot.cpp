@@ -84,7 +84,8 @@ bool IsOfferReady() {
            (offer == MenuScreenProposalType::FreeChest && ProposalManager::Instance()->IsFreeChestAvailable());
 }
 
-// The one that the game insists on; or else, for a player who likes to, the cheapest within his means.
+// The one that the game insists on; or else, for a player who likes to, the cheapest within his means. A card that
+// offers its upgrade for a post in its place has no button to buy it with.
 Ref<GUIUpgradeControl> UpgradeToBuy(const GUIMenuScreen& menu, bool buysFreely) {
     const auto price = [](Ref<GUIUpgradeControl> card) { return card->CurrentUpgradeInfo()->CurrentPrice(); };
     Ref<GUIUpgradeControl> cheapest;
@@ -93,7 +94,7 @@ Ref<GUIUpgradeControl> UpgradeToBuy(const GUIMenuScreen& menu, bool buysFreely) 
         if (card && card->IsDemanded())
             return card;
         if (card && buysFreely && card->IsPurchaseAvailable() && !card->IsUpgradeCompleted() &&
-            (!cheapest || price(card) < price(cheapest)))
+            !card->IsSocialUpgradeAvailable() && (!cheapest || price(card) < price(cheapest)))
             cheapest = card;
     }
     return cheapest;

@@ -1,6 +1,7 @@
 #include "autoplay/SavedGame.h"
 
 #include "core/preferences/CustomPlayerPrefs.h"
+#include "platform/services/LeaderboardInfo.h"
 #include "progression/upgrades/UpgradeType.h"
 
 using namespace engine;
@@ -25,6 +26,8 @@ void SavedGame::Store() const {
     Prefs::SetFloat("coins_count", coins);
     for (const UpgradeType type : {UpgradeType::BeatForce, UpgradeType::MaxVelocity})
         Prefs::SetInt(EnumName(type), upgradeLevel);
+    if (!nickname.empty())
+        Prefs::SetObjectValue("value_object", LeaderboardInfo{.nickname = nickname});
 }
 
 } // namespace autoplay

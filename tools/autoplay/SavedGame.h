@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 namespace autoplay {
 
 // A player who is past the consent and the story, and has no popup waiting.
@@ -11,6 +13,7 @@ struct SavedGame {
     int freeRevives = 0;
     float coins = 0;
     bool isLevelNew = false; // the bear then arrives by golf cart, and the board drops
+    std::string nickname;    // the name that the boards know the player by; none shows as "You"
 
     // Into the preferences of the current world, before the game is launched.
     void Store() const;

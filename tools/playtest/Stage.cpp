@@ -123,7 +123,10 @@ Image Stage::Shoot() {
     if (!window)
         window.emplace(settings.window);
     game->GetWorld().Tick([this] { window->Draw(BuildDrawList()); });
-    return window->Capture();
+    Image picture = window->Capture();
+    if (!settings.window.isOffscreen)
+        window->Present();
+    return picture;
 }
 
 const DrawList& Stage::BuildDrawList() {

@@ -4,6 +4,7 @@
 #include "progression/map/Map.h"
 #include "progression/map/MapActivityObject.h"
 #include "progression/map/MapGolfcart.h"
+#include "progression/map/MapRegionTitle.h"
 #include "progression/map/MapScrollView.h"
 #include "progression/missions/MissionNotification.h"
 #include "progression/missions/MissionsManager.h"
@@ -30,6 +31,6 @@ void RegisterProgressionClasses() {
                             MissionCountGamesWithBit, MissionNotification>();
     engine::RegisterClasses<BonusManager, GiftManager, RouletteManager, EggManager, PinataManager,
                             ComboRewardControl>();
-    engine::RegisterClasses<Map, MapActivityObject, MapGolfcart, MapScrollView>();
+    engine::RegisterClasses<Map, MapActivityObject, MapGolfcart, MapRegionTitle, MapScrollView>();
     engine::RegisterClasses<HistoryManager, HistoryAnimation, AdditionalHistoryAnimation>();
 }

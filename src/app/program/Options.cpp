@@ -19,7 +19,10 @@ std::variant<Options, int> Options::Parse(int count, const char* const* argument
     };
 
     CLI::App parser("Flightless: bat a penguin across the savanna.", "flightless");
-    parser.failure_message(CLI::FailureMessage::help);
+    // One line that says what is wrong, in the form of the program's other complaints, then the usage.
+    parser.failure_message([](const CLI::App* app, const CLI::Error& error) {
+        return "flightless: " + std::string(error.what()) + "\n" + app->help();
+    });
     parser.footer("The mouse is your finger, Escape goes back, and F11 switches to full screen and back.");
     parser.set_version_flag("--version", "Flightless " + engine::Application::Version());
     parser

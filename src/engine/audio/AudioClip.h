@@ -11,6 +11,8 @@ namespace engine {
 class AudioClip : public Resource {
 public:
     static void Describe(Fields<AudioClip>& fields);
+    // Hears the whole file: it must not be silent, nor reach full scale anywhere.
+    void Validate(ContentCheck& check) const override;
     // The loader of ".ogg" resources. The file is not opened until the clip is used.
     static Ref<Resource> FromFile(const std::string& file);
 

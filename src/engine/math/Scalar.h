@@ -28,6 +28,10 @@ constexpr float LerpUnclamped(float from, float to, float t) {
 constexpr float Lerp(float from, float to, float t) {
     return LerpUnclamped(from, to, Clamp01(t));
 }
+// How much of a duration has passed, from 0 to 1. One that is not positive is over at once.
+constexpr float Progress(float elapsed, float duration) {
+    return duration > 0 ? Clamp01(elapsed / duration) : 1;
+}
 // Where value lies between the two, from 0 to 1; 0 when they are equal.
 constexpr float InverseLerp(float from, float to, float value) {
     return from == to ? 0 : Clamp01((value - from) / (to - from));

@@ -27,11 +27,6 @@ Ref<TutorialGenerationLevel> LevelWithMarks() {
     return ObstacleGenerator::Instance()->CurrentLevelInfo().As<TutorialGenerationLevel>();
 }
 
-// A duration that is not positive is used up from the start.
-float Progress(float elapsed, float duration) {
-    return duration > 0 ? Clamp01(elapsed / duration) : 1;
-}
-
 } // namespace
 
 void FlyingCharacter::PutOnGround() {

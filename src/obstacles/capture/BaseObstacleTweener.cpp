@@ -12,10 +12,6 @@ std::shared_ptr<BaseObstacleTweener> BaseObstacleTweener::GetBaseInstance(float 
     return std::make_shared<BaseObstacleTweener>(duration);
 }
 
-float BaseObstacleTweener::Progress(float elapsed, float duration) {
-    return duration > 0 ? Clamp01(elapsed / duration) : 1;
-}
-
 void BaseObstacleTweener::Tweener(float deltaTime, const CustomTweenerSettings& tweenerSettings,
                                   const Action<>& customTweenerCallback) {
     time += deltaTime;

@@ -20,9 +20,6 @@ public:
     void Rewind() { time = 0; }
 
 protected:
-    // From 0 to 1. What has no duration is over at once.
-    static float Progress(float elapsed, float duration);
-
     float time = 0;
 
 private:

@@ -85,6 +85,7 @@ public:
     void SetPreviousLevelIndex(int index);
     bool IsUnopenedLevelsRemains() const { return CurrentLevelIndex() < std::ssize(mapLevels); }
     bool IsNeedToShowEgg() const;
+    int LevelsCount() const { return static_cast<int>(mapLevels.size()); }
     // The first or the last for an index beyond them.
     const MapLevel& MapLevelByIndex(int index) const;
 

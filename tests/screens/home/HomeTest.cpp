@@ -93,6 +93,14 @@ TEST_F(Home, IsLeftByItsButtonAndByTheBackKeyButNotFromUnderAPopup) {
     EXPECT_FALSE(IsOpen(NoInternet));
     EXPECT_EQ(Screens()->CurrentScreenType(), GUIScreenType::Home);
 
+    // The overlay's back button asks for the settings here.
+    game.player.Press(*Screens()->ScreenByType(GUIScreenType::Universal), "backButton");
+    WaitFor(Settings);
+    game.TapKey(Key::Escape);
+    game.RunFor(2);
+    EXPECT_FALSE(IsOpen(Settings));
+    EXPECT_EQ(Screens()->CurrentScreenType(), GUIScreenType::Home);
+
     game.TapKey(Key::Escape);
     WaitFor(GUIScreenType::Menu);
     game.RunFor(1);

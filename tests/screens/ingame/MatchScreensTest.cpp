@@ -1,7 +1,9 @@
 #include "core/Converter.h"
 #include "core/audio/SoundManager.h"
 #include "core/shell/GameManager.h"
+#include "engine/time/Time.h"
 #include "level/LevelManager.h"
+#include "progression/missions/MissionsManager.h"
 #include "progression/stats/StatsManager.h"
 #include "screens/ingame/AbilityBarProgress.h"
 #include "screens/ingame/GUIGameChestPopup.h"
@@ -13,6 +15,7 @@
 #include "ui/GUIManager.h"
 #include "ui/popups/GUIPopupManager.h"
 #include "ui/screens/GUIScreenManager.h"
+#include "ui/sprites/spxSlicedSprite.h"
 
 #include <gtest/gtest.h>
 
@@ -81,6 +84,29 @@ TEST(GameScreen, CountsTheShotsDownAndGivesARevivedOneBack) {
     EXPECT_EQ(Match::ShotsShown(), 1);
 }
 
+TEST(GameScreen, ShowsTheMissionBannerOnlyForAReachedMission) {
+    Match match({.level = 6, .matches = 21}); // missions begin after some matches
+    const Ref<spxSlicedSprite> card = Match::Hud()
+                                          ->GetTransform()
+                                          ->Find("Top/Center/Mission")
+                                          ->Owner()
+                                          ->GetComponentInChildren<spxSlicedSprite>(true);
+    ASSERT_TRUE(card);
+    // In GUI units across; hidden, it is nowhere to be seen, although its place lies on the screen.
+    const auto seenWidth = [&] {
+        return card->Owner()->IsActiveInHierarchy() ? card->CachedRenderer()->WorldBounds().size.x : 0.0f;
+    };
+    EXPECT_LT(seenWidth(), 1) << "as a match begins";
+    match.Fluff();
+    EXPECT_LT(seenWidth(), 1) << "after a shot";
+
+    MissionsManager::OnMissionReached.Raise(MissionsManager::Instance()->CurrentMissions().at(0));
+    match.RunFor(0.8f);
+    EXPECT_GT(seenWidth(), 300);
+    match.RunFor(4);
+    EXPECT_LT(seenWidth(), 1) << "once it has been read";
+}
+
 TEST(PausePopup, HoldsTheGameUntilTheBackKeyOrTheMenu) {
     Match match;
     match.TapKey(Key::Escape);
@@ -99,10 +125,15 @@ TEST(PausePopup, HoldsTheGameUntilTheBackKeyOrTheMenu) {
 }
 
 TEST(RevivePopup, AnswersOnce) {
+    // The second touch comes while the first is being answered: the video plays, or the popup hides.
     const struct {
         const char* button;
+        const char* then;
         bool isTaken;
-    } cases[] = {{nullptr, false}, {"closeButton", false}, {"reviveButton", true}};
+    } cases[] = {{nullptr, nullptr, false},
+                 {"closeButton", "reviveButton", false},
+                 {"reviveButton", "closeButton", true},
+                 {"reviveButton", "back", true}};
     for (const auto& c : cases) {
         std::vector<bool> answers;
         Match match;
@@ -111,8 +142,13 @@ TEST(RevivePopup, AnswersOnce) {
         popup->Init(false);
         if (c.button)
             match.player.Press(*popup, c.button);
+        match.RunFor(0.1f);
+        if (c.then && std::string_view(c.then) == "back")
+            match.TapKey(Key::Escape);
+        else if (c.then && popup)
+            match.player.TryPress(*popup, c.then);
         match.RunFor(8);
-        EXPECT_EQ(answers, std::vector{c.isTaken});
+        EXPECT_EQ(answers, std::vector{c.isTaken}) << c.button << " then " << c.then;
         EXPECT_FALSE(popup);
     }
 }
@@ -139,6 +175,15 @@ TEST(LevelProgressPopup, PaysOnceForTheFeetFlown) {
     }
 }
 
+TEST(LevelProgressPopup, TakesTouchesOnceItsEntranceIsOverEvenWhenItsShowIsSlower) {
+    Match match({.level = 12});
+    match.Lose();
+    // The entrance keeps the game's time and the show the real one, so in a fast game the entrance ends first.
+    Time::SetTimeScale(10);
+    match.Await(GUIPopupType::LevelProgressPopup);
+    EXPECT_FALSE(GUIManager::IsInputLocked());
+}
+
 TEST(OfflinePopup, PaysMoreForALongerAbsenceAndNothingWhenClosed) {
     Match match({.upgradeLevel = 10, .matches = 21});
     const auto comeBackAfter = [&](double seconds) {
@@ -160,13 +205,20 @@ TEST(OfflinePopup, PaysMoreForALongerAbsenceAndNothingWhenClosed) {
 
 TEST(ChestPopup, IsBoughtOnlyAtItsPriceAndOpensTheRoulette) {
     std::vector<bool> answers;
-    Match match;
+    Match match({.level = 12});
     GUIGameChestPopup::OnClampedChest.Add([&](bool isTaken) { answers.push_back(isTaken); });
+    // Caught in flight, it is offered after the result.
     StatsManager::GameStats().SetIsGameChestGot(true);
-    match.Open(GUIPopupType::GameChest);
+    match.Lose();
+    match.player.Press(*match.Await(GUIPopupType::LevelProgressPopup), "claimButtonList");
+
+    match.Await(GUIPopupType::GameChest);
     match.TapKey(Key::Escape);
     match.RunFor(1);
     EXPECT_FALSE(StatsManager::GameStats().IsGameChestGot());
+    EXPECT_EQ(answers, std::vector{false});
+    match.player.WaitForMenu();
+    StatsManager::CommonStats().DecreaseCoins(Match::Coins());
 
     const auto popup = match.Open(GUIPopupType::GameChest);
     match.player.Press(*popup, "claimCoinsButton");

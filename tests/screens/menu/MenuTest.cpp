@@ -1,3 +1,4 @@
+#include "core/preferences/CustomPlayerPrefs.h"
 #include "engine/host/Screen.h"
 #include "level/LevelManager.h"
 #include "progression/stats/StatsManager.h"
@@ -5,8 +6,10 @@
 #include "progression/upgrades/UpgradeInfo.h"
 #include "progression/upgrades/UpgradeManager.h"
 #include "screens/menu/GUIMenuScreen.h"
+#include "screens/menu/GUIProposalControl.h"
 #include "screens/menu/GUIUpgradeControl.h"
 #include "support/game/TestGame.h"
+#include "ui/GUIManager.h"
 #include "ui/screens/GUIScreenManager.h"
 
 #include <gtest/gtest.h>
@@ -104,6 +107,32 @@ TEST(Menu, QuitsOnlyOnASecondBackPressWithinTwoSeconds) {
     EXPECT_FALSE(menu.devices.platform.IsQuitRequested());
     menu.TapKey(Key::Escape);
     EXPECT_TRUE(menu.devices.platform.IsQuitRequested());
+}
+
+TEST(Menu, ForgetsABackPressWhenThePlayerGoesToTheCalendarAndBack) {
+    TestGame game({.level = 4}, {}, [](TestWorld&) {
+        CustomPlayerPrefs::SetDateTime("last_daily_gift_date_key", DateTime::Now() - TimeSpan::FromDays(2));
+    });
+    const auto waitFor = [&](GUIScreenType type) {
+        game.player.WaitUntil(EnumName(type), [type] {
+            return GUIScreenManager::Instance()->CurrentScreenType() == type && !GUIManager::IsInputLocked();
+        });
+    };
+    game.player.WaitForMenu();
+    game.RunFor(2);
+    const Ref<GUIMenuScreen> menu = &Menu::Get();
+    game.TapKey(Key::Escape);
+    const auto card = menu->GetComponentInChildren<GUIProposalControl>();
+    if (!card->IsVisible())
+        game.player.Press(*card, "iconButton");
+    game.RunFor(0.6f);
+    game.player.Press(*card, "proposalButton");
+    waitFor(GUIScreenType::DailyGift);
+    game.TapKey(Key::Escape);
+    waitFor(GUIScreenType::Menu);
+    ASSERT_EQ(&Menu::Get(), menu.Get());
+    game.TapKey(Key::Escape);
+    EXPECT_FALSE(game.devices.platform.IsQuitRequested());
 }
 
 } // namespace

@@ -1,3 +1,4 @@
+#include "autoplay/Bot.h"
 #include "core/audio/SoundManager.h"
 #include "core/preferences/CustomPlayerPrefs.h"
 #include "core/vibration/VibrationManager.h"
@@ -8,7 +9,10 @@
 #include "progression/offers/ProposalManager.h"
 #include "progression/rewards/BonusManager.h"
 #include "progression/stats/StatsManager.h"
+#include "progression/upgrades/UpgradeInfo.h"
 #include "progression/upgrades/UpgradeManager.h"
+#include "screens/menu/GUIMenuScreen.h"
+#include "screens/menu/GUIUpgradeControl.h"
 #include "screens/popups/GUIDailyMissionSlot.h"
 #include "screens/popups/GUIDailyMissionsPopup.h"
 #include "support/game/Bridge.h"
@@ -18,6 +22,8 @@
 #include "ui/screens/GUIScreen.h"
 #include "ui/screens/GUIScreenManager.h"
 #include "ui/text/spxTextMesh.h"
+
+#include <fmt/core.h>
 
 using namespace engine;
 using testing::AllOf, testing::Contains, testing::Each, testing::ElementsAre, testing::HasSubstr, testing::IsEmpty,
@@ -107,18 +113,120 @@ void SetWallBalance(int balance) {
     ServiceData().Set("offer_wall/balance", balance);
 }
 
+// The earlier matches were played long enough ago for the wall to be offered.
+void SetOfferWallOfAnOldGame(TestWorld& world) {
+    SetOfferWall(world);
+    CustomPlayerPrefs::SetDateTime("first_launch_time", DateTime::Now() - TimeSpan::FromDays(30));
+}
+
+// The game's services, with a store page to rate it on.
+void SetStore(TestWorld& world) {
+    world.Define("templates/managers/Services",
+                 std::string("{AdvertisingManager: {}, HTTPRequestManager: {}, GameCenterManager: {}, "
+                             "NotificationManager: {}, SubscribeManager: {}, RateMeManager: {rateMeAddress: '") +
+                     STORE + "'}}");
+}
+
+// Plays the fifteenth match, the first after which the game asks something of the player, until it does. When the
+// offer is on the upgrade card, the one after the match comes first and takes its place there, and the card then
+// offers the next.
+Ref<GUIPopup> PlayTo(PopupGame& game, GUIPopupType type, bool isOnTheCard = false) {
+    const GUIPopupType afterMatch = isOnTheCard ? Like : type;
+    autoplay::Bot bot([&] { game.Tick(); }, {}, 1);
+    bot.PlayUntil([&] { return IsOpen(afterMatch); });
+    EXPECT_EQ(StatsManager::GameStats().MatchesCount(), 15);
+    if (!isOnTheCard)
+        return game.WaitFor(afterMatch);
+
+    game.Push(*game.WaitFor(afterMatch), "closeButton");
+    game.player.WaitForMenu();
+    const auto menu = GUIScreenManager::Instance()->ScreenByType<GUIMenuScreen>(GUIScreenType::Menu);
+    for (const Ref<GUIMovingMenuControl>& any : menu->Cards())
+        if (const Ref<GUIUpgradeControl> card = any.As<GUIUpgradeControl>();
+            card && card->CurrentUpgradeInfo()->Type() == ProposalManager::Instance()->CurrentSocialUpgradeType())
+            game.Push(*card, "socialButton");
+    return game.WaitFor(type);
+}
+
 // From the advice, through the wall, to the popup for the 300 that were earned there.
-Ref<GUIPopup> EarnOnTheWall(PopupGame& game) {
-    const Ref<GUIPopup> advice = game.Open(OfferwallAdvice);
-    game.Push(*advice, "freeButton");
+Ref<GUIPopup> UseTheWall(PopupGame& game, const GUIPopup& advice) {
+    game.Push(advice, "freeButton");
     SetWallBalance(300);
     TapControl(game, "OK");
     game.RunFor(1);
-    game.Push(*advice, "closeButton");
+    game.Push(advice, "closeButton");
     return game.WaitFor(OfferwallReward);
 }
 
+Ref<GUIPopup> EarnOnTheWall(PopupGame& game) {
+    return UseTheWall(game, *PlayTo(game, OfferwallAdvice));
+}
+
+float SocialReward() {
+    return static_cast<float>(TruncateToInt(UpgradeManager::Instance()->AverageUpgradesPrice() *
+                                            ProposalManager::Instance()->RewardSocialMultiplier()));
+}
+
+void UseTheSocialLink(PopupGame& game, const GUIPopup& popup) {
+    const float coins = Coins();
+    game.player.Press(popup, "fetcherButton");
+    game->NotifyFocus(false);
+    game.Tick();
+    game->NotifyFocus(true);
+    game.RunFor(1.5f);
+    EXPECT_THAT(game.devices.platform.openedUrls, ElementsAre(POST));
+    EXPECT_EQ(Coins(), coins + SocialReward());
+}
+
 } // namespace
+
+TEST(Popups, EachOfferIsReachedByAMatchDoesItsJobAndIsLeftByItsButtonAndByTheBackKey) {
+    const struct {
+        GUIPopupType type;
+        std::function<void(TestWorld&)> prepare;
+        // Touches that do what the popup is there for, and the checks that it was done.
+        std::function<void(PopupGame&, const GUIPopup&)> use;
+        bool isOnTheCard = false;
+    } offers[] = {
+        {RateUs, SetStore,
+         [](PopupGame& game, const GUIPopup& popup) {
+             game.Push(popup, "rateButton");
+             EXPECT_THAT(game.devices.platform.openedUrls, ElementsAre(STORE));
+             EXPECT_FALSE(RateMeManager::Instance()->IsRateMeAvailable());
+         }},
+        {Like, [](TestWorld& world) { SetSocialLink(world, POST); }, UseTheSocialLink},
+        {Comment,
+         [](TestWorld& world) {
+             SetSocialLink(world, POST);
+             // The upgrade card has offered a reward for a post since the last match.
+             CustomPlayerPrefs::SetInt("current_social_upgrade_type", static_cast<int>(UpgradeType::MaxVelocity));
+             CustomPlayerPrefs::SetInt("social_ugrade_show_match_number", 14);
+         },
+         UseTheSocialLink, true},
+        {OfferwallAdvice, SetOfferWallOfAnOldGame,
+         [](PopupGame& game, const GUIPopup& popup) {
+             EXPECT_THAT(Texts(*UseTheWall(game, popup)), Contains("+300"));
+         }},
+    };
+    for (const auto& offer : offers)
+        for (const std::string_view way : {"its job", "closeButton", "the back key"}) {
+            SCOPED_TRACE(fmt::format("{}, left by {}", EnumName(offer.type), way));
+            PopupGame game(offer.prepare, 14);
+            const Ref<GUIPopup> popup = PlayTo(game, offer.type, offer.isOnTheCard);
+            const float coins = Coins();
+            if (way == "its job")
+                offer.use(game, *popup);
+            else if (way == "closeButton")
+                game.Push(*popup, way);
+            else
+                game.Back();
+            EXPECT_FALSE(IsOpen(offer.type));
+            if (way != "its job") {
+                EXPECT_EQ(Coins(), coins);
+                EXPECT_THAT(game.devices.platform.openedUrls, IsEmpty());
+            }
+        }
+}
 
 TEST(Popups, EachIsLeftByItsButtonAndByTheBackKeyAndThenPaysNothing) {
     PopupGame game;
@@ -134,6 +242,19 @@ TEST(Popups, EachIsLeftByItsButtonAndByTheBackKeyAndThenPaysNothing) {
     game.Back();
     game.player.WaitForMenu();
     EXPECT_EQ(Coins(), 0);
+}
+
+TEST(Popups, EachIsAnsweredByTheBotThatPlaysTheGame) {
+    PopupGame game(SetOfferWall);
+    autoplay::Bot bot([&] { game.Tick(); }, {}, 1);
+    for (const GUIPopupType type :
+         {BonusReward, DailyMissionsPopup, DailyTournamentPopup, DailyTournamentRewardPopup, Settings, Like, Comment,
+          RateUs, OfferwallAdvice, OfferwallReward, MapPopup, BitsChoosingPopup, MoneyOffline, GameFinish, Subscribe,
+          NoInternet, NoVideo, ErrorMessage, OopsPopup}) {
+        game.Open(type);
+        bot.PlayUntil(&autoplay::Bot::IsInMenu);
+        EXPECT_FALSE(GUIPopupManager::Instance()->IsAnyPopupShowing()) << EnumName(type);
+    }
 }
 
 TEST(DailyBonus, GreetsThePlayerAndPaysOnceForAllTheDaysAway) {
@@ -220,10 +341,9 @@ TEST(SettingsPopup, LeadsToTheTermsAndToTheStory) {
 }
 
 TEST(SocialPopup, PaysOnceWhenThePlayerIsBackFromTheLink) {
-    PopupGame game([](TestWorld& world) { SetSocialLink(world, POST); }, 15);
-    game.player.WaitForMenu();
-    ProposalManager::Instance()->ShowProposalPopup();
-    const Ref<GUIPopup> popup = game.WaitFor(Like);
+    PopupGame game([](TestWorld& world) { SetSocialLink(world, POST); }, 14);
+    const Ref<GUIPopup> popup = PlayTo(game, Like);
+    const float coins = Coins();
     game->NotifyFocus(false);
     game->NotifyFocus(true);
 
@@ -231,7 +351,7 @@ TEST(SocialPopup, PaysOnceWhenThePlayerIsBackFromTheLink) {
     game.Push(*popup, "fetcherButton");
     game.Push(*game.WaitFor(NoInternet), "closeButton");
     ASSERT_TRUE(IsOpen(Like));
-    EXPECT_EQ(Coins(), 0);
+    EXPECT_EQ(Coins(), coins);
 
     game.devices.platform.reachability = Reachability::LocalNetwork;
     game.player.Press(*popup, "fetcherButton");
@@ -241,8 +361,33 @@ TEST(SocialPopup, PaysOnceWhenThePlayerIsBackFromTheLink) {
     }
     game.player.WaitForMenu();
     EXPECT_THAT(game.devices.platform.openedUrls, ElementsAre(POST));
-    EXPECT_EQ(Coins(), TruncateToInt(UpgradeManager::Instance()->AverageUpgradesPrice() *
-                                     ProposalManager::Instance()->RewardSocialMultiplier()));
+    EXPECT_EQ(Coins(), coins + SocialReward());
+}
+
+TEST(SocialPopup, IsOfferedOnAnUpgradeCardAndLeftByItsButtonAndByTheBackKey) {
+    // The offer came up in the last match, on the first card.
+    PopupGame game(
+        [](TestWorld& world) {
+            SetSocialLink(world, POST);
+            CustomPlayerPrefs::SetInt("current_social_upgrade_type", static_cast<int>(UpgradeType::MaxVelocity));
+            CustomPlayerPrefs::SetInt("social_ugrade_show_match_number", 15);
+        },
+        15);
+    game.player.WaitForMenu();
+    game.RunFor(1);
+    const auto menu = GUIScreenManager::Instance()->ScreenByType<GUIMenuScreen>(GUIScreenType::Menu);
+    const Ref<GUIUpgradeControl> card = menu->Cards().at(0).As<GUIUpgradeControl>();
+    ASSERT_EQ(card->CurrentUpgradeInfo()->Type(), UpgradeType::MaxVelocity);
+    for (const bool byButton : {true, false}) {
+        game.Push(*card, "socialButton");
+        const Ref<GUIPopup> popup = game.WaitFor(Like);
+        if (byButton)
+            game.Push(*popup, "closeButton");
+        else
+            game.Back();
+        EXPECT_FALSE(IsOpen(Like));
+    }
+    EXPECT_EQ(Coins(), 0);
 }
 
 TEST(SocialPopup, NeitherOpensNorPaysForALinkThatIsNoWebAddress) {
@@ -255,22 +400,10 @@ TEST(SocialPopup, NeitherOpensNorPaysForALinkThatIsNoWebAddress) {
     EXPECT_EQ(Coins(), 0);
 }
 
-TEST(RateUsPopup, OpensTheStoreAndIsNotOfferedAgain) {
-    const auto setStore = [](TestWorld& world) {
-        world.Define("templates/managers/Services", std::string("RateMeManager: {rateMeAddress: '") + STORE + "'}");
-    };
-    PopupGame game(setStore, 15);
-    game.player.WaitForMenu();
-    ProposalManager::Instance()->ShowProposalPopup();
-    game.Push(*game.WaitFor(RateUs), "rateButton");
-    EXPECT_THAT(game.devices.platform.openedUrls, ElementsAre(STORE));
-    EXPECT_FALSE(IsOpen(RateUs));
-    EXPECT_FALSE(RateMeManager::Instance()->IsRateMeAvailable());
-}
-
 TEST(OfferWallPopups, ASpendIsAskedForOnceAndReportedWhenItHasHappened) {
-    PopupGame game(SetOfferWall);
+    PopupGame game(SetOfferWallOfAnOldGame, 14);
     const Ref<GUIPopup> popup = EarnOnTheWall(game);
+    const float coins = Coins();
     EXPECT_THAT(Texts(*popup), Contains("+300"));
 
     standins::Java().Script("NxTapjoySpendCurrency", [](auto&) { return JavaValue{}; });
@@ -283,15 +416,16 @@ TEST(OfferWallPopups, ASpendIsAskedForOnceAndReportedWhenItHasHappened) {
     constexpr int SPENT_CALLBACK = 4;
     standins::Java().Report("NxTapjoySetContentForPlacementCallbacks", SPENT_CALLBACK, {300});
     game.player.WaitForMenu();
-    EXPECT_EQ(Coins(), 300);
+    EXPECT_EQ(Coins(), coins + 300);
     EXPECT_THAT(TakeJavaCalls(),
                 Contains("NxAppsflyerLogRichEvent(af_tapjoy_offerwall_reward, 1, [af_revenue], [0.3])"));
 }
 
 TEST(OfferWallPopups, AFailedClaimIsExplainedReportsNothingAndCanBeLeft) {
     for (const GUIPopupType message : {NoInternet, ErrorMessage}) {
-        PopupGame game(SetOfferWall);
+        PopupGame game(SetOfferWallOfAnOldGame, 14);
         const Ref<GUIPopup> popup = EarnOnTheWall(game);
+        const float coins = Coins();
         if (message == NoInternet)
             game.devices.platform.reachability = Reachability::NotReachable;
         else
@@ -300,7 +434,7 @@ TEST(OfferWallPopups, AFailedClaimIsExplainedReportsNothingAndCanBeLeft) {
         game.Push(*game.WaitFor(message), "closeButton");
         game.Push(*popup, "closeButton");
         EXPECT_FALSE(IsOpen(OfferwallReward));
-        EXPECT_EQ(Coins(), 0);
+        EXPECT_EQ(Coins(), coins);
         EXPECT_THAT(TakeJavaCalls(), Each(Not(HasSubstr("_reward"))));
     }
 }

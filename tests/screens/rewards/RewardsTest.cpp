@@ -147,6 +147,9 @@ TEST(DailyGift, WaitsWhenLeftAndPaysItsCoinsOnce) {
     game.OpenCalendar();
     game.TapKey(Key::Escape);
     game.WaitFor(GUIScreenType::Menu);
+    game.OpenCalendar();
+    game.player.Press(*ScreenOf(GUIScreenType::Universal), "backButton");
+    game.WaitFor(GUIScreenType::Menu);
     EXPECT_EQ(Coins(), 0);
 
     const int gift = GiftManager::Instance()->RewardByType(DailyGiftCellType::CoinsMedium);

@@ -1,5 +1,6 @@
 #include "playtest/bench/Meter.h"
 
+#include <malloc.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -59,6 +60,8 @@ double Samples::Percentile(int percent) const {
 }
 
 double ResidentMegabytes() {
+    // What the allocator holds free would count too, and how much that is depends on whatever ran before.
+    malloc_trim(0);
     double allPages = 0;
     double residentPages = 0;
     std::ifstream("/proc/self/statm") >> allPages >> residentPages;

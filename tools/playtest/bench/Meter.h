@@ -34,7 +34,7 @@ private:
     std::vector<double> values;
 };
 
-// Of the whole process.
+// Of the whole process, once the allocator has given back the memory that it holds free.
 double ResidentMegabytes();
 
 } // namespace playtest

@@ -47,6 +47,7 @@ class PlayCommand final : public Command {
         arguments.Choice("--player", playerName, {"careful", "casual", "frugal"},
                          "casual misses half of his kicks; frugal buys only the upgrades he must");
         arguments.Optional("--shots", shotsFolder, "A folder for a picture of everything that is seen, and of a stall");
+        arguments.Optional("--every", everySeconds, "With --shots, also a picture every so many seconds of play");
         arguments.ForStage(settings);
     }
 
@@ -82,6 +83,9 @@ class PlayCommand final : public Command {
     // A picture takes the place of a tick, so that the game is the same with pictures as without.
     void Tick(Stage& stage) {
         ++ticks;
+        if (!shotsFolder.empty() && everySeconds > 0 &&
+            ticks % std::max(1, RoundToInt(everySeconds / World::TICK)) == 0)
+            dueShots.emplace(ticks, fmt::format("level{:02}", GameStatistics().CurrentGenerationLevel()));
         if (!dueShots.empty() && dueShots.begin()->first <= ticks)
             Save(stage.Shoot(), dueShots.extract(dueShots.begin()).mapped());
         else
@@ -114,6 +118,7 @@ class PlayCommand final : public Command {
     int maxMatches = 400;
     std::string playerName = "careful";
     std::string shotsFolder;
+    float everySeconds = 0;
 
     Diary diary;
     int ticks = 0;

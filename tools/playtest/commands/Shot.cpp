@@ -21,10 +21,12 @@ class ShotCommand final : public Command {
         arguments.Optional("--every", every, "Ticks from one of those pictures to the next");
         arguments.Optional("--zoom", zoom, "For a template without a camera");
         arguments.Flag("--launch", launchesFirst, "Start the game before the template is added to it");
+        arguments.Flag("--window", isWindowed, "Draw in a window on the display rather than offscreen");
         arguments.ForStage(settings);
     }
 
     void Run(Report& report) override {
+        settings.window.isOffscreen = !isWindowed;
         Stage stage(settings);
         SetUp(stage);
         stage.Tick(ticks);
@@ -64,6 +66,7 @@ class ShotCommand final : public Command {
     int every = 10;
     float zoom = 1;
     bool launchesFirst = false;
+    bool isWindowed = false;
 };
 
 } // namespace

@@ -49,6 +49,8 @@ View Revive(std::string name, bool isFree) {
 View Tutorial(std::string name, ControlType control, Lesson lesson) {
     return InMatch(std::move(name), {}, 1.9f, [=](Player&) {
         CustomPlayerPrefs::SetInt("current_cickcontroller_type", static_cast<int>(control));
+        // In the game a lesson holds the match before the hint of the aim is due; here the match is already on.
+        LevelManager::Instance()->ShowMiniHelp(false);
         const auto screen = GUIScreenManager::Instance()->ScreenByType<GUIGameScreen>(GUIScreenType::Game);
         screen->Tutorial()->ShowAnimatedTutorial(lesson);
     });

@@ -27,14 +27,16 @@ void ShowSprites(Stage& stage) {
     constexpr float CELL = 140;
     const Ref<Transform> root = SetUpInterface(stage);
     const Ref<SpriteAtlas> atlas = Resources::Load<SpriteAtlas>("art/ui");
-    for (int i = 0; i < static_cast<int>(atlas->Sprites().size()); ++i) {
+    const int count = static_cast<int>(atlas->Sprites().size());
+    const float top = static_cast<float>((count - 1) / COLUMNS) / 2; // rows about the middle, for the widest screen
+    for (int i = 0; i < count; ++i) {
         const Ref<spxSprite> sprite = SceneObject::Create("Sprite", root)->AddComponent<spxSprite>();
         sprite->SetSprite(atlas, i);
         const Vector3 size = sprite->GetBounds().size;
         sprite->SetScale(Vector3::One() * std::min(1.0f, (CELL - 12) / std::max(size.x, size.y)));
         const int column = i % COLUMNS - COLUMNS / 2; // counted from the middle one
         const int row = i / COLUMNS;
-        const Vector2 place(column, 3.7f - row);
+        const Vector2 place(column, top - row);
         sprite->GetTransform()->SetLocalPosition(place * CELL - sprite->GetBounds().center.XY());
     }
 }

@@ -30,9 +30,11 @@ void Open(Stage& stage, float seconds) {
     player.Wait(seconds);
 }
 
-View Tournament(const std::string& name, void (*act)(Stage&), int matches = 3) {
+const autoplay::SavedGame PLAYER{.level = 2, .upgradeLevel = 4, .coins = 1250};
+
+View Tournament(const std::string& name, void (*act)(Stage&), autoplay::SavedGame saved = PLAYER) {
     return {"DailyTournament" + name, [=](Stage& stage) {
-                autoplay::SavedGame{.level = 2, .upgradeLevel = 4, .matches = matches, .coins = 1250}.Store();
+                saved.Store();
                 stage.Launch();
                 autoplay::Player([&stage] { stage.Tick(); }).WaitForMenu();
                 stage.RunFor(1);
@@ -58,8 +60,16 @@ std::vector<View> TournamentViews() {
                            SkipToPause(stage);
                            Open(stage, 2);
                        }),
+            Tournament("PopupClosed", [](Stage& stage) { Open(stage, 2); },
+                       {.level = 2, .upgradeLevel = 4, .matches = 0, .coins = 1250}),
+            // The longest name and the most coins that the board and the counter have to hold.
             Tournament(
-                "PopupClosed", [](Stage& stage) { Open(stage, 2); }, /*matches*/ 0),
+                "PopupLongName",
+                [](Stage& stage) {
+                    Join(stage, 22'000);
+                    Open(stage, 8);
+                },
+                {.level = 2, .upgradeLevel = 4, .coins = 999'999'936.0f, .nickname = "MaximilianWaddlesworthTheGreat"}),
             Tournament("RewardPopup", [](Stage& stage) {
                 Join(stage, 22'000);
                 SkipToPause(stage);

@@ -1,7 +1,12 @@
 #include "core/Converter.h"
+#include "core/effects/ParticleSystemHandler.h"
+#include "core/effects/ParticleSystemKeys.h"
+#include "core/effects/ParticleSystemManager.h"
+#include "core/pools/ObjectPool.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
 #include "level/LevelManager.h"
+#include "level/backgrounds/BackgroundFortniteBusLayer.h"
 #include "level/generator/ObstacleGenerator.h"
 #include "level/markers/BackgroundBoardLayer.h"
 #include "level/minimap/Minimap.h"
@@ -30,12 +35,13 @@ int ShownIcons(const Minimap& minimap) {
     return shown;
 }
 
-int OnTheMap() {
-    const auto& excluded = Generator().ExcludeOnMapTypes();
-    return static_cast<int>(std::ranges::count_if(Generator().SpawnedObstacles(), [&](Ref<ObstacleGeneral> obstacle) {
-        return !std::ranges::count(excluded, obstacle->Type()) && obstacle->Type() != ObjectType::FakeObstacleBush &&
-               obstacle->Type() != ObjectType::FakeObstacleMeerkat;
-    }));
+// What the minimap would show if it saw the whole track: all but the scenery.
+std::vector<Ref<ObstacleGeneral>> OnTheMap() {
+    std::vector<ObjectType> excluded = Generator().ExcludeOnMapTypes();
+    std::ranges::copy(Generator().FakeObstaclesTypes(), std::back_inserter(excluded));
+    std::vector<Ref<ObstacleGeneral>> shown = Generator().SpawnedObstacles();
+    std::erase_if(shown, [&](Ref<ObstacleGeneral> obstacle) { return std::ranges::count(excluded, obstacle->Type()); });
+    return shown;
 }
 
 // A strip that sees the whole long track at once has more obstacles to show than it has icons.
@@ -50,19 +56,15 @@ TEST(Minimap, LetsObstaclesWaitForAnIconAndLeavesTheGeneratorsListAlone) {
     EXPECT_EQ(Generator().ExcludeOnMapTypes().size(), excluded);
 
     game.Tick(2);
-    ASSERT_GT(OnTheMap(), 23);
+    const std::vector<Ref<ObstacleGeneral>> shown = OnTheMap();
+    ASSERT_GT(shown.size(), 23u);
     EXPECT_EQ(ShownIcons(*minimap), 20);
 
-    // Those that leave free their icons once they have shrunk away, and those that waited take them.
-    std::vector<Ref<ObstacleGeneral>> leaving;
-    for (const Ref<ObstacleGeneral>& obstacle : Generator().SpawnedObstacles())
-        if (obstacle->Type() != ObjectType::FakeObstacleBush && obstacle->Type() != ObjectType::FakeObstacleMeerkat &&
-            !std::ranges::count(Generator().ExcludeOnMapTypes(), obstacle->Type()) && leaving.size() < 3)
-            leaving.push_back(obstacle);
-    for (const Ref<ObstacleGeneral>& obstacle : leaving)
-        Generator().DestroyObstacle(obstacle);
+    // The first to come in took icons first. Once they have left and their icons have shrunk away, the waiting take
+    // them.
+    for (int leaving = 0; leaving < 3; ++leaving)
+        Generator().DestroyObstacle(shown[leaving]);
     game.RunFor(2);
-    ASSERT_GT(OnTheMap(), 20);
     EXPECT_EQ(ShownIcons(*minimap), 20);
 }
 
@@ -85,7 +87,27 @@ TEST(DistanceBoards, StandOneAfterAnotherEachLabelledWithItsOwnDistance) {
             }
     }
     ASSERT_GE(labels.size(), 3u);
+    // A board every 200 feet, none left out.
     EXPECT_EQ(*labels.rbegin() - *labels.begin(), 200 * static_cast<int>(labels.size() - 1));
+}
+
+// An effect that the airship dropped goes back to the pool once: whoever takes it next keeps it when the ship leaves.
+TEST(Airship, GivesEachDroppedEffectBackOnce) {
+    TestGame game({.level = 24});
+    game.player.StartMatch();
+    game.player.Kick({.elevation = 30, .force = 0.4f});
+    game.player.WaitForStop();
+    game.player.KickIdeally();
+    ASSERT_EQ(Scene::Current().FindAll<BackgroundFortniteBusLayer>().size(), 1u);
+
+    game.RunFor(5.5f); // the first drop has timed out, the next are still falling
+    const Ref<ParticleSystemHandler> reused =
+        ParticleSystemManager::Instance()->CreateSystem(ParticleSystemKeys::LANDING_FORTNITE_MARINES, false);
+    ASSERT_TRUE(reused);
+    LevelManager::Instance()->RestartLevel();
+    game.RunFor(4);
+    EXPECT_TRUE(Scene::Current().FindAll<BackgroundFortniteBusLayer>().empty());
+    EXPECT_FALSE(reused->GetComponent<PoolableObjectInfo>()->InPool());
 }
 
 } // namespace
