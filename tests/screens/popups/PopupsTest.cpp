@@ -181,7 +181,8 @@ void UseTheSocialLink(PopupGame& game, const GUIPopup& popup) {
 } // namespace
 
 TEST(Popups, EachOfferIsReachedByAMatchDoesItsJobAndIsLeftByItsButtonAndByTheBackKey) {
-    const struct {
+    // In the order that a row reads, not packed: there are four of them.
+    const struct { // NOLINT(clang-analyzer-optin.performance.Padding)
         GUIPopupType type;
         std::function<void(TestWorld&)> prepare;
         // Touches that do what the popup is there for, and the checks that it was done.

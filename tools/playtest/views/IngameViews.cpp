@@ -24,7 +24,7 @@ using Lesson = GUITutorialSubScreen::AnimatedTutorialType;
 
 // Plays until the bear takes aim, stages something, and lets it settle.
 View InMatch(std::string name, autoplay::SavedGame saved, float seconds, std::function<void(Player&)> act) {
-    return {std::move(name), [saved, seconds, act = std::move(act)](Stage& stage) {
+    return {std::move(name), [saved = std::move(saved), seconds, act = std::move(act)](Stage& stage) {
                 saved.Store();
                 stage.Launch();
                 Player player([&stage] { stage.Tick(); });
@@ -57,7 +57,7 @@ View Tutorial(std::string name, ControlType control, Lesson lesson) {
 }
 
 View Result(std::string name, autoplay::SavedGame saved, std::optional<autoplay::Aim> aim = {}) {
-    return InMatch(std::move(name), saved, 2.6f, [aim](Player& player) {
+    return InMatch(std::move(name), std::move(saved), 2.6f, [aim](Player& player) {
         const Ref<LevelManager> level = LevelManager::Instance();
         while (level->CurrentLevelState() != LevelState::LevelFinish) {
             player.WaitForAim();

@@ -28,7 +28,8 @@ void ShowSprites(Stage& stage) {
     const Ref<Transform> root = SetUpInterface(stage);
     const Ref<SpriteAtlas> atlas = Resources::Load<SpriteAtlas>("art/ui");
     const int count = static_cast<int>(atlas->Sprites().size());
-    const float top = static_cast<float>((count - 1) / COLUMNS) / 2; // rows about the middle, for the widest screen
+    const int lastRow = (count - 1) / COLUMNS;
+    const float top = static_cast<float>(lastRow) / 2; // rows about the middle, for the widest screen
     for (int i = 0; i < count; ++i) {
         const Ref<spxSprite> sprite = SceneObject::Create("Sprite", root)->AddComponent<spxSprite>();
         sprite->SetSprite(atlas, i);

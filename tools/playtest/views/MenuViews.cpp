@@ -12,7 +12,7 @@ namespace {
 using MenuAction = void (*)(autoplay::Player&, GUIMenuScreen&);
 
 View Menu(std::string name, autoplay::SavedGame saved, MenuAction act = nullptr) {
-    return {std::move(name), [=](Stage& stage) {
+    return {std::move(name), [saved = std::move(saved), act](Stage& stage) {
                 saved.Store();
                 stage.Launch();
                 autoplay::Player player([&stage] { stage.Tick(); });

@@ -33,7 +33,7 @@ void Open(Stage& stage, float seconds) {
 const autoplay::SavedGame PLAYER{.level = 2, .upgradeLevel = 4, .coins = 1250};
 
 View Tournament(const std::string& name, void (*act)(Stage&), autoplay::SavedGame saved = PLAYER) {
-    return {"DailyTournament" + name, [=](Stage& stage) {
+    return {"DailyTournament" + name, [act, saved = std::move(saved)](Stage& stage) {
                 saved.Store();
                 stage.Launch();
                 autoplay::Player([&stage] { stage.Tick(); }).WaitForMenu();
