@@ -64,6 +64,8 @@ public:
     void ShowSwipeHelp(bool isEnabled) { EnableTutorialAnimation(swipeToStartControl, isEnabled, false); }
     void ShowChestOnUI();
     void ShowAnnouncer(AnnouncerType type);
+    // A banner is on the screen or waiting for its turn.
+    bool IsAnnouncing() const { return lastAnnouncerControlInfo || !announcerInfosQueue.empty(); }
 
 protected:
     void Awake() override;
