@@ -191,6 +191,7 @@ private:
     void StopInSequenceLevel(bool isInHole);
     void StopInFruitLevel();
     void EnterLevelFinish();
+    void ShowResultsAfterBanners(float longestWait); // seconds
     void CountWin();
     void CountLoss();
     bool TryOfferRevive();

@@ -12,6 +12,15 @@
 
 using namespace engine;
 
+namespace {
+
+// The hint of the aim belongs to the menu and the match.
+bool IsHintedScreen(GUIScreenType screen) {
+    return screen == GUIScreenType::Menu || screen == GUIScreenType::Game;
+}
+
+} // namespace
+
 void LevelManager::ListenForHints() {
     Listen(BeatingCharacter::OnInMenuAppearAnimationAllowedToSkip, [this] {
         isAllowedToStartPlaying = true;
@@ -44,6 +53,11 @@ void LevelManager::ListenForHints() {
 
     Listen(GUIEgg::OnEggCrashed, [this] { shouldShowEggAnnounce = true; });
     Listen(GUIScreen::OnShow, [this](Ref<GUIScreen> screen) { UpdateHintsForScreen(screen->ScreenType()); });
+    // The hint lies above the curtain between two screens, so it leaves as the curtain comes.
+    Listen(GUIScreenManager::OnHideCurrentAndShowScreen, [this](GUIScreenType, GUIScreenType next) {
+        if (!IsHintedScreen(next))
+            ShowMiniHelp(false);
+    });
     Listen(GUIScreen::OnHide, [this](Ref<GUIScreen> screen) {
         if (screen->ScreenType() == GUIScreenType::Home)
             TryAnnounceReunion();
@@ -52,7 +66,7 @@ void LevelManager::ListenForHints() {
 
 void LevelManager::UpdateHintsForScreen(GUIScreenType shownScreen) {
     GameStatistics& stats = StatsManager::GameStats();
-    if (shownScreen != GUIScreenType::Menu && shownScreen != GUIScreenType::Game) {
+    if (!IsHintedScreen(shownScreen)) {
         ShowMiniHelp(false);
         return;
     }

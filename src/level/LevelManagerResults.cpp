@@ -23,10 +23,23 @@
 #include "screens/ingame/GUIRevivePopup.h"
 #include "ui/CustomGUI.h"
 #include "ui/GUIManager.h"
+#include "ui/overlay/GUIUniversalScreen.h"
 #include "ui/popups/GUIPopupManager.h"
 #include "ui/screens/GUIScreenManager.h"
 
 using namespace engine;
+
+namespace {
+
+constexpr float BANNER_CHECK_INTERVAL = 0.1f; // seconds
+constexpr float LONGEST_BANNER_WAIT = 3;      // seconds, in case a banner never leaves
+
+bool IsAnnouncing() {
+    const auto overlay = GUIScreenManager::Instance()->ScreenByType<GUIUniversalScreen>(GUIScreenType::Universal);
+    return overlay && overlay->IsActiveAndEnabled() && overlay->IsAnnouncing();
+}
+
+} // namespace
 
 namespace {
 
@@ -117,14 +130,22 @@ void LevelManager::EnterLevelFinish() {
     isNeedToShowMap = isLevelReached && TutorialManager::Instance()->IsFirstHitTutorialFinished();
 
     GUIManager::InputDisable(this);
-    CallLaterInThisBuild(delayBeforeShowLevelProgressPopup, [this] {
-        RunGuarded([this] { ShowResultPopups(true); });
-        GUIManager::InputEnable(this);
-    });
+    CallLaterInThisBuild(delayBeforeShowLevelProgressPopup, [this] { ShowResultsAfterBanners(LONGEST_BANNER_WAIT); });
     if (isLevelReached)
         CountWin();
     else
         CountLoss();
+}
+
+// The result's dimmer would cover a banner halfway through its words, so the result waits for it to leave.
+void LevelManager::ShowResultsAfterBanners(float longestWait) {
+    if (longestWait > 0 && IsAnnouncing()) {
+        CallLaterInThisBuild(BANNER_CHECK_INTERVAL,
+                             [this, longestWait] { ShowResultsAfterBanners(longestWait - BANNER_CHECK_INTERVAL); });
+        return;
+    }
+    RunGuarded([this] { ShowResultPopups(true); });
+    GUIManager::InputEnable(this);
 }
 
 void LevelManager::CountWin() {

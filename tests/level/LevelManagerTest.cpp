@@ -14,6 +14,7 @@
 #include "support/game/TestGame.h"
 #include "ui/GUIManager.h"
 #include "ui/input/spxUIItem.h"
+#include "ui/overlay/GUIUniversalScreen.h"
 #include "ui/popups/GUIPopupManager.h"
 #include "ui/screens/GUIScreenManager.h"
 
@@ -128,6 +129,20 @@ TEST(LevelManager, WinsATrackAndBuildsTheNext) {
     EXPECT_EQ(ObstacleGenerator::Instance()->CurrentLevelInfo()->Name(), "Level02");
     EXPECT_EQ(Level().CurrentLevelState(), MainMenu);
     EXPECT_TRUE(game.RunUntil([] { return Stats().IsNewLevelShowed(); }));
+}
+
+TEST(LevelManager, OpensTheResultOnlyOnceTheBannerHasLeft) {
+    TestGame game;
+    game.player.StartMatch();
+    PlayMatchOut(game);
+    const auto overlay = GUIScreenManager::Instance()->ScreenByType<GUIUniversalScreen>(GUIScreenType::Universal);
+    bool wasAnnounced = false;
+    game.player.WaitUntil("the result", [&] {
+        wasAnnounced = wasAnnounced || overlay->IsAnnouncing();
+        return Popups().IsAnyPopupShowing();
+    });
+    EXPECT_TRUE(wasAnnounced);
+    EXPECT_FALSE(overlay->IsAnnouncing());
 }
 
 TEST(LevelManager, LosesAfterThreeShotsAndKeepsTheBestDistance) {

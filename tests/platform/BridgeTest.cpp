@@ -16,6 +16,7 @@
 #include "platform/notifications/NxNotificationManager.h"
 #include "platform/social/NxPromoFetchManager.h"
 #include "platform/social/NxSharingManager.h"
+#include "ui/sprites/spxSpriteFromTexture.h"
 
 using namespace engine;
 using namespace testing;
@@ -212,4 +213,11 @@ TEST(Splash, PicksByShapeThenSizeAndCoversTheScreen) {
     const Vector2 size = NxSplashManager::GetSplashData(true).newResolution;
     EXPECT_NEAR(size.y, 1656, 0.01f);
     EXPECT_GE(size.x, 2208);
+}
+
+TEST(Splash, IsOnTheFirstFrame) {
+    TestWorld world;
+    const auto picture = world.Spawn("{SplashScreen: {imageNormal: Picture}, /Picture: {spxSpriteFromTexture: {}}}");
+    world.Tick();
+    EXPECT_TRUE(picture->GetComponentInChildren<spxSpriteFromTexture>()->GetTexture());
 }

@@ -1,5 +1,6 @@
 #include "ProgressionWorld.h"
 
+#include "core/tweens/TransformTweens.h"
 #include "engine/assets/ContentCheck.h"
 #include "flight/penguin/FlyingCharacter.h"
 #include "progression/map/Map.h"
@@ -31,7 +32,8 @@ Map:
   fadeShowHideTweenColor: Fade
   startSprite: Picture
   backgroundSpritesList: Picture
-  mapLevels: [[P0, ~, ~, Savanna], [P1, ~, ~, Savanna], [P2, ~, ~, Savanna], [P3, ~, ~, Savanna]]
+  mapLevels: [[P0, ~, ~, Savanna], [P1, ~, ~, Savanna, P1/Lock], [P2, ~, ~, Savanna, P2/Lock],
+              [P3, ~, ~, Savanna, P3/Lock]]
   mapLevelColorsInfos: [[Savanna, "#FFFFFF", "#000000"]]
   scrollDuration: 1
   scrollAfterEggShowDuration: 1
@@ -56,7 +58,8 @@ Map:
 class LevelMap : public testing::Test {
 protected:
     LevelMap() {
-        world.Define("map/Point", "{spxSprite: {sprite: ui/circle}, TweenColor: {}, TweenScale: {beginScale: 1}}");
+        world.Define("map/Point", R"({spxSprite: {sprite: ui/circle}, TweenColor: {}, TweenScale: {beginScale: 1},
+                                      /Lock: {TweenScale: {beginScale: 1, endScale: [0, 0, 1]}}})");
         world.Define("map/Pinata", "{}");
         world.Define("map/Item", R"({MapActivityObject: {hideTweenScale: ., hideTweenColor: .},
                                      spxSprite: {sprite: ui/coin}, TweenScale: {}, TweenColor: {}})");
@@ -81,8 +84,16 @@ TweenPosition: {}
         EXPECT_NEAR((map->GetComponentInChildren<MapGolfcart>()->GetTransform()->Position() - position).Length(), 0, 1);
         EXPECT_EQ(point->GetColor().r, 1);
         EXPECT_EQ(map->MapLevelByIndex(3).point->GetColor().r, 0);
+        EXPECT_THAT(LockScales(), ElementsAre(0, 0, 1)) << "only the closed level keeps its lock";
         EXPECT_EQ(map->PreviousLevelIndex(), 2);
         EXPECT_EQ(map->GetComponentsInChildren<MapActivityObject>().size(), 1u) << "the next egg stays";
+    }
+
+    std::vector<float> LockScales() const {
+        std::vector<float> scales;
+        for (int index = 1; index <= 3; ++index)
+            scales.push_back(map->MapLevelByIndex(index).lock->GetTransform()->LocalScale().x);
+        return scales;
     }
 
     ProgressionWorld world{Overrides{
@@ -103,6 +114,7 @@ TEST_F(LevelMap, OpensTheNextLevelAndCollectsWhatStandsThere) {
         events.clear();
         map->Initialize();
         EXPECT_EQ(map->MapLevelByIndex(2).point->GetColor().r, 0);
+        EXPECT_THAT(LockScales(), ElementsAre(0, 1, 1));
         world.RunFor(10);
         EXPECT_THAT(events, ElementsAre("opening", "Toucan", "arrived"));
         ExpectOpenAtPointTwo();

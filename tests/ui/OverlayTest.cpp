@@ -81,6 +81,36 @@ TEST_F(Overlay, BannersQueueByPriority) {
     EXPECT_EQ(Banner(), "");
 }
 
+TEST_F(Overlay, TheAimHintStandsBackWhileABannerIsUp) {
+    const auto hint = overlay->GetTransform()->Find("Middle/Center/Hint")->Owner()->GetComponent<GUIControl>();
+    const auto isHintBack = [&] { return world.RunUntil([&] { return hint->IsShown(); }, 1); };
+    // Whether the whole hint stood on the screen at some moment while the banner was up.
+    const auto overlapsBanner = [&] {
+        world.Tick();
+        bool isOverlapped = false;
+        EXPECT_TRUE(world.RunUntil(
+            [&] {
+                isOverlapped = isOverlapped || (!Banner().empty() && hint->IsShown());
+                return Banner().empty();
+            },
+            3));
+        return isOverlapped;
+    };
+    overlay->ShowSwipeHelp(true);
+    EXPECT_TRUE(isHintBack());
+
+    overlay->ShowAnnouncer(AnnouncerType::Cool);
+    EXPECT_FALSE(overlapsBanner());
+    EXPECT_TRUE(isHintBack()) << "it comes back once the banner has gone";
+
+    // A hint that is asked for under a banner waits for it.
+    overlay->ShowSwipeHelp(false);
+    overlay->ShowAnnouncer(AnnouncerType::Cool);
+    overlay->ShowSwipeHelp(true);
+    EXPECT_FALSE(overlapsBanner());
+    EXPECT_TRUE(isHintBack());
+}
+
 TEST_F(Overlay, ValidationRejectsABannerThatLeavesAsItCame) {
     world.Define("templates/Alike",
                  "{extends: templates/ui/overlay/Universal, GUIUniversalScreen: {finalCurve: back}}");

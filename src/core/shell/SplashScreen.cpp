@@ -20,7 +20,9 @@ void SplashScreen::Validate(ContentCheck& check) const {
 }
 
 Routine SplashScreen::Run() {
-    co_await Wait::Seconds(delayFade);
+    // Without a delay the picture is on the very first frame, rather than after a frame of bare backdrop.
+    if (delayFade > 0)
+        co_await Wait::Seconds(delayFade);
     ShowPicture();
     if (nameMainScene.empty())
         co_return;

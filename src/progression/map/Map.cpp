@@ -25,6 +25,7 @@ void MapLevel::Describe(Fields<MapLevel>& fields) {
     fields.Add("road", &MapLevel::road);
     fields.Add("textLabel", &MapLevel::textLabel);
     fields.Add("backgroundType", &MapLevel::backgroundType);
+    fields.Add("lock", &MapLevel::lock);
 }
 
 void MapLevelColorInfo::Describe(Fields<MapLevelColorInfo>& fields) {
@@ -202,5 +203,11 @@ void Map::PaintLevels() {
             level.road->SetColor(ground);
         if (level.textLabel)
             level.textLabel->SetColor(lettering);
+        if (!level.lock)
+            continue;
+        if (index > lastOpen)
+            level.lock->SetBeginStateImmediately();
+        else
+            level.lock->SetEndStateImmediately();
     }
 }

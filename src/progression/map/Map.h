@@ -18,7 +18,8 @@ class spxTextMesh;
 ENGINE_ENUM(LevelBackgroundType, None = 0, Savanna = 1, Wakanda = 2, Egypt = 3, Jungle = 4, Forest = 5);
 
 // One point of the map. The point's object carries a TweenColor, and a TweenScale that is played when it opens; the
-// road that leads to it carries a TweenColor. The road and the label may be left out.
+// road that leads to it carries a TweenColor. The lock marks a closed level without the help of colour: its TweenScale
+// goes from the lock's size to nothing as the level opens. The road, the label and the lock may be left out.
 struct MapLevel {
     static void Describe(engine::Fields<MapLevel>& fields);
 
@@ -26,6 +27,7 @@ struct MapLevel {
     engine::Ref<spxBaseSprite> road;
     engine::Ref<spxTextMesh> textLabel;
     LevelBackgroundType backgroundType = LevelBackgroundType::None;
+    engine::Ref<TweenScale> lock;
 };
 
 // A point and its road take one of the two colours, and its label the other.

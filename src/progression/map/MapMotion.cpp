@@ -122,8 +122,11 @@ void Map::OpenCurrentLevel() {
         return;
     SetPreviousLevelIndex(CurrentLevelIndex());
     SoundManager::Instance()->PlaySound("new_map_level_reached");
+    const MapLevel& level = MapLevelByIndex(CurrentLevelIndex());
+    if (level.lock)
+        ReplayTween(*level.lock);
     TweenCallback onPointColored{this, [this](ITweener&) { CelebrateOpening(); }};
-    for (const Ref<TweenColor>& tween : PrepareColorTweens(MapLevelByIndex(CurrentLevelIndex())))
+    for (const Ref<TweenColor>& tween : PrepareColorTweens(level))
         ReplayTween(*tween, std::exchange(onPointColored, {}));
 }
 
@@ -199,6 +202,8 @@ void Map::FinishOpeningAtOnce() {
     for (const Ref<TweenColor>& tween : PrepareColorTweens(level))
         tween->SetEndStateImmediately();
     level.point->GetComponent<TweenScale>()->SetEndStateImmediately();
+    if (level.lock)
+        level.lock->SetEndStateImmediately();
     if (level.textLabel)
         level.textLabel->SetColor(ColorsOf(level).disableLevelColor);
     MoveCar(true);

@@ -61,9 +61,12 @@ public:
     bool CautchProlongedTouchesFromMainButton() const { return cautchProlongedTouchesFromMainButton; }
     void SetCautchProlongedTouchesFromMainButton(bool isCaught) { cautchProlongedTouchesFromMainButton = isCaught; }
 
-    void ShowSwipeHelp(bool isEnabled) { EnableTutorialAnimation(swipeToStartControl, isEnabled, false); }
+    // The hint of the aim stands back while a banner is on the screen: both speak from the middle of it.
+    void ShowSwipeHelp(bool isEnabled);
     void ShowChestOnUI();
     void ShowAnnouncer(AnnouncerType type);
+    // A banner is on the screen or waiting for its turn.
+    bool IsAnnouncing() const { return lastAnnouncerControlInfo || !announcerInfosQueue.empty(); }
 
 protected:
     void Awake() override;
@@ -95,6 +98,7 @@ private:
     void SetCoinsButtonAvailable(bool isAvailable);
     void UpdateControlVisibility(ScreenControlType type, bool isNeedShow, bool isImmediately);
     void EnableTutorialAnimation(engine::Ref<GUIControl> control, bool isEnabled, bool isImmediately);
+    void UpdateSwipeHelp();
     void HideChest();
 
     void ListenToRewards();
@@ -144,6 +148,8 @@ private:
     SharedTouch lastTouch; // the one being followed
     bool isAllowedTouchDownFromTouchManager = false;
     bool cautchProlongedTouchesFromMainButton = false;
+    bool isSwipeHelpWanted = false;
+    bool isSwipeHelpShown = false;
 
     std::deque<AnnouncerControlInfo> announcerInfosQueue;
     std::optional<AnnouncerControlInfo> lastAnnouncerControlInfo; // the banner on screen

@@ -43,6 +43,7 @@ void GUIUniversalScreen::TryShowNextAnnouncer() {
             continue;
         }
         lastAnnouncerControlInfo = banner;
+        UpdateSwipeHelp();
         PlayAnnouncerPhase(AnnouncerPhase::Entrance,
                            {this, [this](Ref<GUIControl>) { announcerPhase = AnnouncerPhase::Hold; }});
         StatsManager::CommonStats().AddCoins(static_cast<float>(banner.info.reward));
@@ -73,4 +74,16 @@ void GUIUniversalScreen::FinishAnnouncer() {
     lastAnnouncerControlInfo->control->Owner()->SetActive(false);
     lastAnnouncerControlInfo.reset();
     TryShowNextAnnouncer();
+    UpdateSwipeHelp();
+}
+
+void GUIUniversalScreen::ShowSwipeHelp(bool isEnabled) {
+    isSwipeHelpWanted = isEnabled;
+    UpdateSwipeHelp();
+}
+
+void GUIUniversalScreen::UpdateSwipeHelp() {
+    const bool isShown = isSwipeHelpWanted && !lastAnnouncerControlInfo;
+    if (std::exchange(isSwipeHelpShown, isShown) != isShown)
+        EnableTutorialAnimation(swipeToStartControl, isShown, false);
 }

@@ -10,6 +10,7 @@
 #include "screens/home/family/GUIHomeScreenPenguin.h"
 #include "support/game/TestGame.h"
 #include "ui/GUIManager.h"
+#include "ui/controls/GUIControl.h"
 #include "ui/popups/GUIPopupManager.h"
 #include "ui/screens/GUIScreenManager.h"
 #include "ui/text/spxTextMesh.h"
@@ -82,6 +83,20 @@ TEST_F(Home, ShowsTheHatchedChicksAndCountsDownTheNextEgg) {
     EXPECT_FALSE(IsOpen(EggPopup));
     game.RunFor(0.2f);
     EXPECT_TRUE(IsOpen(EggPopup));
+}
+
+TEST_F(Home, KeepsTheAimHintOfTheMenuAway) {
+    game.player.WaitForMenu();
+    const auto hint = Screens()->ScreenByType(GUIScreenType::Universal)->GetTransform()->Find("Middle/Center/Hint");
+    const auto isHintHidden = [&] { return hint->Owner()->GetComponent<GUIControl>()->IsHidden(); };
+    ASSERT_TRUE(game.RunUntil([&] { return !isHintHidden(); }, 10));
+
+    // The hint lies above the curtain between two screens: it must be gone before the home comes out behind it.
+    game.player.Press(*Screens()->ScreenByType(GUIScreenType::Menu), "homeButton");
+    ASSERT_TRUE(game.RunUntil([] { return HomeScreen() && HomeScreen()->Owner()->IsActiveInHierarchy(); }, 5));
+    EXPECT_TRUE(isHintHidden());
+    game.RunFor(5);
+    EXPECT_TRUE(isHintHidden());
 }
 
 TEST_F(Home, IsLeftByItsButtonAndByTheBackKeyButNotFromUnderAPopup) {
