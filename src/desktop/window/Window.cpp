@@ -149,6 +149,10 @@ Window::Window(const WindowSettings& settings)
 
 Window::~Window() = default;
 
+void Window::ShowError(const std::string& text) {
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Flightless", text.c_str(), nullptr);
+}
+
 void Window::SetIcon(Image icon) {
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(icon.pixels.data(), icon.width, icon.height, 32,
                                                               icon.width * sizeof(Color32), SDL_PIXELFORMAT_RGBA32);
