@@ -52,6 +52,7 @@ void GUIPausePopup::OnEnable() {
     Listen(musicButton->OnClick, &GUIPausePopup::MusicButton_OnClick);
     Listen(soundsButton->OnClick, &GUIPausePopup::SoundsButton_OnClick);
     Listen(vibrationButton->OnClick, &GUIPausePopup::VibrationButton_OnClick);
+    Listen(LevelManager::OnLevelStateChanged, &GUIPausePopup::LevelManager_OnLevelStateChanged);
     GUIPopup::OnEnable();
 }
 
@@ -71,6 +72,14 @@ void GUIPausePopup::Hide(Callback onFinished, bool immediately, float delay, boo
 void GUIPausePopup::CloseButton_OnClick() {
     GameManager::Instance()->PauseGame(false, this);
     GUIPopup::CloseButton_OnClick();
+}
+
+// A call that was already due when the game paused, such as the end of a collision, can still finish the match behind
+// the pause. The results lock the input until they come, and they would never come while the game stands still, so
+// the pause gives way to them, as a press on its close button would.
+void GUIPausePopup::LevelManager_OnLevelStateChanged(LevelState, LevelState state) {
+    if (state == LevelState::LevelFinish && !HasBegunToHide())
+        CloseButton_OnClick();
 }
 
 void GUIPausePopup::MenuButton_OnClick() {

@@ -111,6 +111,16 @@ TEST(PausePopup, HoldsTheGameUntilTheBackKeyOrTheMenu) {
     EXPECT_FALSE(GameManager::Instance()->IsGamePaused());
 }
 
+// As a call that was already due when the game paused can: the end of a collision, just before leaving the game.
+TEST(PausePopup, GivesWayToTheResultsOfAMatchThatEndsBehindIt) {
+    Match match;
+    match.TapKey(Key::Escape);
+    match.Await(GUIPopupType::Pause);
+    LevelManager::Instance()->SetCurrentLevelState(LevelState::LevelFinish);
+    EXPECT_TRUE(match.RunUntil([] { return !Match::IsOpen(GUIPopupType::Pause) && !GUIManager::IsInputLocked(); }, 5));
+    EXPECT_FALSE(GameManager::Instance()->IsGamePaused());
+}
+
 TEST(RevivePopup, AnswersOnce) {
     // The second touch comes while the first is being answered: the video plays, or the popup hides.
     const struct {
