@@ -15,7 +15,9 @@ using namespace engine;
 
 namespace {
 
-// The popup is gone by the time the menu is up; its handle still names the pause that it holds.
+// The popup is gone by the time the menu is up; its handle still names the pause that it holds. The menu goes ahead of
+// a screen queued for the end of the match, such as the home for an egg picked up on the way: that one would come up
+// over a match that is still paused, and the menu, which resumes it, would wait behind it.
 void LeaveForMenu(Handle pauseSender) {
     const auto restart = [pauseSender](Ref<GUIControl>) {
         GameManager::Instance()->PauseGame(false, pauseSender);
@@ -23,7 +25,7 @@ void LeaveForMenu(Handle pauseSender) {
     };
     GUIScreenManager::Instance()->HideCurrentAndShow(GUIScreenType::Menu, restart, /*isNeedSwitchPlane*/ true,
                                                      /*isNeedDestroyScreen*/ true, /*isHideBeforeSwitchPlane*/ false,
-                                                     /*isNeedToEnqueue*/ true);
+                                                     /*isNeedToEnqueue*/ true, /*isForceShow*/ true);
 }
 
 } // namespace

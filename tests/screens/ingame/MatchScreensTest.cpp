@@ -3,6 +3,7 @@
 #include "core/shell/GameManager.h"
 #include "level/LevelManager.h"
 #include "progression/missions/MissionsManager.h"
+#include "progression/rewards/EggManager.h"
 #include "progression/stats/StatsManager.h"
 #include "screens/ingame/AbilityBarProgress.h"
 #include "screens/ingame/GUIGameChestPopup.h"
@@ -105,6 +106,17 @@ TEST(PausePopup, HoldsTheGameUntilTheBackKeyOrTheMenu) {
     EXPECT_FALSE(GameManager::Instance()->IsGamePaused());
     EXPECT_FALSE(Match::IsOpen(GUIPopupType::Pause));
 
+    match.TapKey(Key::Escape);
+    match.player.Press(*match.Await(GUIPopupType::Pause), "menuButton");
+    match.player.WaitForMenu();
+    EXPECT_FALSE(GameManager::Instance()->IsGamePaused());
+}
+
+// An egg picked up on the way queues the home for the end of the match. The home waits: it would otherwise come up
+// over a match that is still paused, and the menu that resumes the game would wait behind it.
+TEST(PausePopup, LeavesForTheMenuEvenWithAnEggPickedUp) {
+    Match match;
+    EggManager::Instance()->OpenEgg();
     match.TapKey(Key::Escape);
     match.player.Press(*match.Await(GUIPopupType::Pause), "menuButton");
     match.player.WaitForMenu();
