@@ -234,18 +234,3 @@ void Window::ToggleFullscreen() {
 }
 
 } // namespace desktop
-
-#ifdef __SANITIZE_ADDRESS__
-// The leak checker sees only what loaded libraries still point to. The graphics driver keeps its state in libraries
-// that are unloaded when the display closes, which would make all of it look leaked; in a sanitized build nothing is
-// unloaded.
-extern "C" int dlclose(void*) noexcept {
-    return 0;
-}
-
-// The window system's message bus keeps a buffer that it frees only when told that the process ends, and the video
-// layer never tells it.
-extern "C" const char* __lsan_default_suppressions() {
-    return "leak:libdbus-1.so\n";
-}
-#endif
