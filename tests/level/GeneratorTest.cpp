@@ -272,6 +272,45 @@ TEST(Generator, ContentThatWouldStrandAThrowIsRejected) {
         EXPECT_THAT(errorsOf(c.queue, c.change), Contains(HasSubstr(c.complaint))) << c.change << c.queue;
 }
 
+// An overshoot that the end palm throws back comes to rest in the hole or by it. Were it to slide as far as the nearest
+// place for an obstacle, that obstacle could throw him back at the palm, and the two would play with him for ever.
+TEST(Generator, TheEndPalmSendsAnOvershootBackNoFurtherThanTheHole) {
+    TestGame game;
+    const struct {
+        float height;
+        Vector2 velocity;
+    } cases[] = {{0, {-1500, 0}}, {150, {-2500, -300}}, {400, {-1800, 200}}, {650, {-3000, 0}}, {1400, {-1200, -800}}};
+    for (const auto& c : cases) {
+        Build(12);
+        game.Tick(2);
+        const auto track = Generator().CurrentLevelInfo().As<SequenceLevelInfo>();
+        ASSERT_TRUE(track);
+        const float holeX = Level().ObstacleHole()->GetTransform()->Position().x;
+        const float nearestObstacleX =
+            holeX + Converter::FootsToMeters(track->BufferLengthBetweenLastObstacleAndHole());
+
+        FlyingCharacter& penguin = *Level().CurrentFlyingCharacter();
+        Level().SetCurrentLevelState(LevelState::PenguinMoving);
+        const Vector2 from{Level().EndLevelPosition().x + 150, c.height};
+        penguin.SetCurrentFlyingCharacterState(FlyingCharacterState::None);
+        penguin.GetTransform()->SetPosition(from);
+        game.Tick(3);
+        penguin.GetTransform()->SetPosition(from);
+        penguin.KickPenguin(c.velocity);
+        if (c.height == 0)
+            penguin.SetCurrentFlyingCharacterState(FlyingCharacterState::Rolling);
+        float farthest = from.x;
+        EXPECT_TRUE(game.RunUntil(
+            [&] {
+                farthest = std::max(farthest, penguin.GetTransform()->Position().x);
+                return Level().CurrentLevelState() != LevelState::PenguinMoving;
+            },
+            20))
+            << "from a height of " << c.height;
+        EXPECT_LT(farthest, nearestObstacleX - 200) << "from a height of " << c.height << ", the hole at " << holeX;
+    }
+}
+
 TEST(Generator, LeavesNothingBehindOverManyRebuilds) {
     TestGame game;
     const auto objectsAfterRebuilds = [&game](int count) {

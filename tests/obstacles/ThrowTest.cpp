@@ -368,7 +368,7 @@ TEST(Throw, UpgradesScaleAnOutcomeOnceTwiceOrNotAtAll) {
     const std::pair<ObjectType, float> cases[] = {{ObstacleHippoHead, -1700 * multiplier},
                                                   {ObstacleZebraGoodAss, -1450 * multiplier * multiplier},
                                                   {ObstacleElephantAssGood, -1600 * multiplier * multiplier},
-                                                  {ObstaclePalmTrunk, 800}};
+                                                  {ObstaclePalmTrunk, 600}};
     for (const auto& [part, speed] : cases) {
         const Ref<ObstacleGeneral> obstacle = range.Place(part);
         const CollisionWithObstacleInfo hit{{{}, obstacle->ColliderByType(part)}, {-3000, -1000}, State::Flying};

@@ -47,7 +47,6 @@ struct Answers {
 const std::vector<Answers> ANSWERS = {
     {GUIPopupType::BonusReward, {"claimButton"}},
     {GUIPopupType::DailyMissionsPopup, {"claimButton"}},
-    {GUIPopupType::DailyTournamentPopup, {"scrollButton"}},
     {GUIPopupType::DailyTournamentRewardPopup, {"claimButton"}},
     {GUIPopupType::EggPopup, {"rewardConfirmButton", "button"}},
     {GUIPopupType::GameChest, {"claimButton"}},

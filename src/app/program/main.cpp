@@ -24,9 +24,10 @@ void ShowIcon(desktop::Window& window) {
 
 void Play(const app::Options& options) {
     const std::string content = app::Game::InstalledContent();
-    desktop::Window window(options.window);
+    // First, so that a second instance is refused before a window comes up.
     desktop::DesktopDevices devices(options.profileFolder.empty() ? desktop::DesktopDevices::DefaultProfileFolder()
                                                                   : options.profileFolder);
+    desktop::Window window(options.window);
     app::Game game({.contentFolder = content,
                     .seed = std::random_device()(),
                     .screenWidth = RoundToInt(window.ScreenSize().x),
@@ -49,6 +50,7 @@ int main(int count, char** arguments) {
         return EXIT_SUCCESS;
     } catch (const std::exception& error) {
         fmt::print(stderr, "flightless: {}\n", error.what());
+        desktop::Window::ShowError(error.what());
         return EXIT_FAILURE;
     }
 }

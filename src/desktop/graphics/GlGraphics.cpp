@@ -148,12 +148,16 @@ bool IsLarge(const DrawList& list, const DrawList::Batch& batch) {
 
 class GlTexture final : public DeviceTexture {
 public:
-    explicit GlTexture(const Image& image) : width(image.width), height(image.height) {
+    // With mipmaps wanted from the start, the driver makes room for all of them at once. Made later, they would move
+    // the picture into a new allocation, and for a moment it would be held twice.
+    GlTexture(const Image& image, bool usesMipmaps) : width(image.width), height(image.height) {
         glGenTextures(1, &name);
-        Bind(Texture::Wrap::Clamp, false);
+        glBindTexture(GL_TEXTURE_2D, name);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, usesMipmaps ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR);
         glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, image.pixels.data());
         if (glGetError() != GL_NO_ERROR)
             LogError(fmt::format("The graphics driver refused a picture of {} x {}", width, height));
+        Bind(Texture::Wrap::Clamp, usesMipmaps);
     }
     ~GlTexture() override { glDeleteTextures(1, &name); }
 
@@ -244,7 +248,7 @@ Image GlGraphics::Capture() {
 }
 
 std::unique_ptr<DeviceTexture> GlGraphics::Upload(const Image& premultiplied) {
-    return std::make_unique<GlTexture>(premultiplied);
+    return std::make_unique<GlTexture>(premultiplied, isUploadMipmapped);
 }
 
 void GlGraphics::ClearTo(Color color) {
@@ -276,6 +280,7 @@ void GlGraphics::Bind(const Texture* texture, int unit, bool usesMipmaps) {
     if (!texture)
         return;
     glActiveTexture(GL_TEXTURE0 + unit);
+    isUploadMipmapped = usesMipmaps; // for a picture that this first use uploads
     static_cast<GlTexture&>(texture->UploadedTo(*this)).Bind(texture->wrap, usesMipmaps);
 }
 

@@ -32,6 +32,7 @@ private:
     bool hasBars = false;
     bool isSoftware = false;
     bool canMipmap = false;
+    bool isUploadMipmapped = false;
 };
 
 } // namespace desktop

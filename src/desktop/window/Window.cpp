@@ -9,7 +9,9 @@
 #include <X11/Xlib.h>
 #include <charconv>
 #include <csignal>
+#include <dlfcn.h>
 #include <fmt/format.h>
+#include <link.h>
 
 using namespace engine;
 
@@ -76,7 +78,29 @@ constexpr std::pair<SDL_DisplayOrientation, Orientation> ORIENTATIONS[] = {
     {SDL_ORIENTATION_PORTRAIT, Orientation::Portrait},
     {SDL_ORIENTATION_PORTRAIT_FLIPPED, Orientation::PortraitUpsideDown}};
 
+// The graphics driver keeps what it allocates in its own globals, and is unloaded when SDL quits without freeing it.
+// Once a library is unloaded, the leak checker of a sanitized build can no longer see its globals and reports all that
+// they pointed to as leaked. Kept loaded until the process ends, the driver is checked like any other library.
+void KeepLibrariesLoaded() {
+#ifdef __SANITIZE_ADDRESS__
+    dl_iterate_phdr(
+        [](dl_phdr_info* library, std::size_t, void*) {
+            if (library->dlpi_name[0] != '\0')
+                dlopen(library->dlpi_name, RTLD_LAZY | RTLD_NOLOAD | RTLD_NODELETE);
+            return 0;
+        },
+        nullptr);
+#endif
+}
+
 } // namespace
+
+// SDL closes its connection to the session bus, but the bus library keeps its own set-up until the program calls
+// dbus_shutdown, which is only safe when nothing else in the process may still use the bus. We leave it, and the
+// leak checker of a sanitized build is told to expect it.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libdbus-1.so\n";
+}
 
 bool WindowSettings::ReadSize(std::string_view text) {
     const std::vector<std::string_view> sides = Split(text, 'x');
@@ -115,6 +139,7 @@ Window::Window(const WindowSettings& settings)
       context(OrFail(SDL_GL_CreateContext(window.get()), "OpenGL ES 2 is not available"), &SDL_GL_DeleteContext),
       graphics(std::make_unique<GlGraphics>()),
       screenSize(Letterbox::ScreenSizeFor(SizeAtLaunch(window.get(), settings))) {
+    KeepLibrariesLoaded();
     if (settings.isOffscreen)
         return;
     SDL_SetWindowMinimumSize(window.get(), MIN_WIDTH, MIN_HEIGHT);
@@ -123,6 +148,10 @@ Window::Window(const WindowSettings& settings)
 }
 
 Window::~Window() = default;
+
+void Window::ShowError(const std::string& text) {
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Flightless", text.c_str(), nullptr);
+}
 
 void Window::SetIcon(Image icon) {
     SDL_Surface* surface =
@@ -205,18 +234,3 @@ void Window::ToggleFullscreen() {
 }
 
 } // namespace desktop
-
-#ifdef __SANITIZE_ADDRESS__
-// The leak checker sees only what loaded libraries still point to. The graphics driver keeps its state in libraries
-// that are unloaded when the display closes, which would make all of it look leaked; in a sanitized build nothing is
-// unloaded.
-extern "C" int dlclose(void*) noexcept {
-    return 0;
-}
-
-// The window system's message bus keeps a buffer that it frees only when told that the process ends, and the video
-// layer never tells it.
-extern "C" const char* __lsan_default_suppressions() {
-    return "leak:libdbus-1.so\n";
-}
-#endif

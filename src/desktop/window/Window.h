@@ -39,6 +39,10 @@ public:
     explicit Window(const WindowSettings& settings);
     ~Window();
 
+    // For a player who may have started the game from a menu, with nowhere to read what went wrong. Returns once the
+    // message is closed; at once when there is no display.
+    static void ShowError(const std::string& text);
+
     // The virtual screen that suits it; resizing does not change this.
     engine::Vector2 ScreenSize() const { return screenSize; }
     void SetIcon(engine::Image icon);

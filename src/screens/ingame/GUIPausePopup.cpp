@@ -15,7 +15,9 @@ using namespace engine;
 
 namespace {
 
-// The popup is gone by the time the menu is up; its handle still names the pause that it holds.
+// The popup is gone by the time the menu is up; its handle still names the pause that it holds. The menu goes ahead of
+// a screen queued for the end of the match, such as the home for an egg picked up on the way: that one would come up
+// over a match that is still paused, and the menu, which resumes it, would wait behind it.
 void LeaveForMenu(Handle pauseSender) {
     const auto restart = [pauseSender](Ref<GUIControl>) {
         GameManager::Instance()->PauseGame(false, pauseSender);
@@ -23,7 +25,7 @@ void LeaveForMenu(Handle pauseSender) {
     };
     GUIScreenManager::Instance()->HideCurrentAndShow(GUIScreenType::Menu, restart, /*isNeedSwitchPlane*/ true,
                                                      /*isNeedDestroyScreen*/ true, /*isHideBeforeSwitchPlane*/ false,
-                                                     /*isNeedToEnqueue*/ true);
+                                                     /*isNeedToEnqueue*/ true, /*isForceShow*/ true);
 }
 
 } // namespace
@@ -52,6 +54,7 @@ void GUIPausePopup::OnEnable() {
     Listen(musicButton->OnClick, &GUIPausePopup::MusicButton_OnClick);
     Listen(soundsButton->OnClick, &GUIPausePopup::SoundsButton_OnClick);
     Listen(vibrationButton->OnClick, &GUIPausePopup::VibrationButton_OnClick);
+    Listen(LevelManager::OnLevelStateChanged, &GUIPausePopup::LevelManager_OnLevelStateChanged);
     GUIPopup::OnEnable();
 }
 
@@ -71,6 +74,14 @@ void GUIPausePopup::Hide(Callback onFinished, bool immediately, float delay, boo
 void GUIPausePopup::CloseButton_OnClick() {
     GameManager::Instance()->PauseGame(false, this);
     GUIPopup::CloseButton_OnClick();
+}
+
+// A call that was already due when the game paused, such as the end of a collision, can still finish the match behind
+// the pause. The results lock the input until they come, and they would never come while the game stands still, so
+// the pause gives way to them, as a press on its close button would.
+void GUIPausePopup::LevelManager_OnLevelStateChanged(LevelState, LevelState state) {
+    if (state == LevelState::LevelFinish && !HasBegunToHide())
+        CloseButton_OnClick();
 }
 
 void GUIPausePopup::MenuButton_OnClick() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "level/LevelState.h"
 #include "screens/popups/PlayerSwitches.h"
 #include "ui/popups/GUIPopup.h"
 
@@ -21,6 +22,7 @@ protected:
     void CloseButton_OnClick() override;
 
 private:
+    void LevelManager_OnLevelStateChanged(LevelState previous, LevelState state);
     void MenuButton_OnClick();
     void MusicButton_OnClick();
     void SoundsButton_OnClick();

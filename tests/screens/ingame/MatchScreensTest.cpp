@@ -4,6 +4,7 @@
 #include "engine/time/Time.h"
 #include "level/LevelManager.h"
 #include "progression/missions/MissionsManager.h"
+#include "progression/rewards/EggManager.h"
 #include "progression/stats/StatsManager.h"
 #include "screens/ingame/AbilityBarProgress.h"
 #include "screens/ingame/GUIGameChestPopup.h"
@@ -121,6 +122,27 @@ TEST(PausePopup, HoldsTheGameUntilTheBackKeyOrTheMenu) {
     match.TapKey(Key::Escape);
     match.player.Press(*match.Await(GUIPopupType::Pause), "menuButton");
     match.player.WaitForMenu();
+    EXPECT_FALSE(GameManager::Instance()->IsGamePaused());
+}
+
+// An egg picked up on the way queues the home for the end of the match. The home waits: it would otherwise come up
+// over a match that is still paused, and the menu that resumes the game would wait behind it.
+TEST(PausePopup, LeavesForTheMenuEvenWithAnEggPickedUp) {
+    Match match;
+    EggManager::Instance()->OpenEgg();
+    match.TapKey(Key::Escape);
+    match.player.Press(*match.Await(GUIPopupType::Pause), "menuButton");
+    match.player.WaitForMenu();
+    EXPECT_FALSE(GameManager::Instance()->IsGamePaused());
+}
+
+// As a call that was already due when the game paused can: the end of a collision, just before leaving the game.
+TEST(PausePopup, GivesWayToTheResultsOfAMatchThatEndsBehindIt) {
+    Match match;
+    match.TapKey(Key::Escape);
+    match.Await(GUIPopupType::Pause);
+    LevelManager::Instance()->SetCurrentLevelState(LevelState::LevelFinish);
+    EXPECT_TRUE(match.RunUntil([] { return !Match::IsOpen(GUIPopupType::Pause) && !GUIManager::IsInputLocked(); }, 5));
     EXPECT_FALSE(GameManager::Instance()->IsGamePaused());
 }
 

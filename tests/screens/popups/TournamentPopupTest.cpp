@@ -1,3 +1,4 @@
+#include "autoplay/Bot.h"
 #include "engine/host/Screen.h"
 #include "progression/stats/StatsManager.h"
 #include "progression/tournament/DailyTournamentManager.h"
@@ -147,6 +148,14 @@ TEST(TournamentPopup, OffersThePrizeUntilItIsClaimed) {
     cup.RunFor(1);
     EXPECT_EQ(StatsManager::CommonStats().Coins(), 10'000);
     EXPECT_FALSE(offer());
+}
+
+// A bot that wants to get on with the game must not take the board for a way out: tapping it only scrolls.
+TEST(TournamentPopup, IsLeftByABotOnTheWayToAKick) {
+    Cup cup;
+    autoplay::Bot bot([&cup] { cup.Tick(); }, {}, 1);
+    EXPECT_NO_THROW(bot.PlayUntil(autoplay::Bot::IsInMenu));
+    EXPECT_FALSE(Cup::Popup());
 }
 
 } // namespace
