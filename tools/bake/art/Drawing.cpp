@@ -226,7 +226,6 @@ Image Drawing::Render(Element element, const Rect& area, int width, int height) 
 
 // Text in a drawing is laid out through the system's font configuration, which keeps its caches until the process
 // ends and never frees them. The leak checker of a sanitized build is told to expect that.
-// NOLINTNEXTLINE(bugprone-reserved-identifier): the checker looks for this very name
 extern "C" const char* __lsan_default_suppressions() {
     return "leak:libfontconfig.so\n";
 }
