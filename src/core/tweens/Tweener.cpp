@@ -197,15 +197,15 @@ void Tweener::SetTimedCallback(float time, TweenCallback callback) {
         RemoveTimedCallback(DEFAULT_CALLBACK_KEY);
 }
 
-void Tweener::RunWaitTimer(float waitTime, Action<> todo) {
+void Tweener::RunWaitTimer(float waitTime, Action<> action) {
     ResetWaitTimer();
-    waitTimer = StartRoutine(WaitAndDo(waitTime, std::move(todo)));
+    waitTimer = StartRoutine(WaitAndDo(waitTime, std::move(action)));
 }
 
-Routine Tweener::WaitAndDo(float waitTime, Action<> todo) {
+Routine Tweener::WaitAndDo(float waitTime, Action<> action) {
     if (waitTime > 0)
         co_await Wait::Seconds(waitTime);
-    todo();
+    action();
 }
 
 } // namespace Norvastel::Legacy::Tweens

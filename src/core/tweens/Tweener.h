@@ -65,7 +65,7 @@ public:
     void SetTimedCallback(float time, TweenCallback callback);
 
     // Always in scaled time.
-    void RunWaitTimer(float waitTime, engine::Action<> todo);
+    void RunWaitTimer(float waitTime, engine::Action<> action);
     void ResetWaitTimer() { waitTimer.Stop(); }
 
     // The object's tween of that kind, added if need be, with its factor at 0.
@@ -105,7 +105,7 @@ private:
     void CallTimedCallbacks(float oldFactor);
     void Wrap();
     void Finish();
-    engine::Routine WaitAndDo(float waitTime, engine::Action<> todo);
+    engine::Routine WaitAndDo(float waitTime, engine::Action<> action);
 
     float factor = 0;
     bool isReversed = false;
