@@ -15,17 +15,20 @@ using namespace engine;
 
 namespace {
 
-// The popup is gone by the time the menu is up; its handle still names the pause that it holds. The menu goes ahead of
-// a screen queued for the end of the match, such as the home for an egg picked up on the way: that one would come up
-// over a match that is still paused, and the menu, which resumes it, would wait behind it.
+// The popup is gone by the time the menu is up; its handle still names the pause that it holds. Screens queued for the
+// end of the match are dropped with it: the home, for an egg picked up on the way, would otherwise come up first,
+// over a match still paused, or later over the next one. The egg waits at home, where the menu's home button leads.
 void LeaveForMenu(Handle pauseSender) {
+    const Ref<GUIScreenManager> screens = GUIScreenManager::Instance();
+    while (screens->DequeueScreenToShow()) {
+    }
     const auto restart = [pauseSender](Ref<GUIControl>) {
         GameManager::Instance()->PauseGame(false, pauseSender);
         LevelManager::Instance()->RestartGame();
     };
-    GUIScreenManager::Instance()->HideCurrentAndShow(GUIScreenType::Menu, restart, /*isNeedSwitchPlane*/ true,
-                                                     /*isNeedDestroyScreen*/ true, /*isHideBeforeSwitchPlane*/ false,
-                                                     /*isNeedToEnqueue*/ true, /*isForceShow*/ true);
+    screens->HideCurrentAndShow(GUIScreenType::Menu, restart, /*isNeedSwitchPlane*/ true,
+                                /*isNeedDestroyScreen*/ true, /*isHideBeforeSwitchPlane*/ false,
+                                /*isNeedToEnqueue*/ true);
 }
 
 } // namespace

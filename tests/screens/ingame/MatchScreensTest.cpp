@@ -125,8 +125,8 @@ TEST(PausePopup, HoldsTheGameUntilTheBackKeyOrTheMenu) {
     EXPECT_FALSE(GameManager::Instance()->IsGamePaused());
 }
 
-// An egg picked up on the way queues the home for the end of the match. The home waits: it would otherwise come up
-// over a match that is still paused, and the menu that resumes the game would wait behind it.
+// An egg picked up on the way queues the home for the end of the match. Leaving the match drops it: it would come up
+// over the match, still paused, or over the next one.
 TEST(PausePopup, LeavesForTheMenuEvenWithAnEggPickedUp) {
     Match match;
     EggManager::Instance()->OpenEgg();
@@ -134,6 +134,9 @@ TEST(PausePopup, LeavesForTheMenuEvenWithAnEggPickedUp) {
     match.player.Press(*match.Await(GUIPopupType::Pause), "menuButton");
     match.player.WaitForMenu();
     EXPECT_FALSE(GameManager::Instance()->IsGamePaused());
+    match.player.StartMatch();
+    match.player.WaitForAim();
+    EXPECT_EQ(GUIScreenManager::Instance()->CurrentScreenType(), GUIScreenType::Game);
 }
 
 // As a call that was already due when the game paused can: the end of a collision, just before leaving the game.
