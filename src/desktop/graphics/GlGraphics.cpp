@@ -31,7 +31,10 @@ void main() {
     tint = color;
 })";
 
-// The bias keeps a picture sharp until it is shown at well under half its size.
+// Keeps a picture sharp until it is shown at well under its size: the next level of mipmaps begins to be mixed in
+// once it is shown at less than 2^BIAS (0.59) of its size, and is read alone at half that.
+constexpr float BIAS = -0.75f;
+
 constexpr std::string_view FRAGMENT_SHADER = R"(
 #ifdef GL_FRAGMENT_PRECISION_HIGH
 precision highp float;
@@ -43,7 +46,6 @@ uniform sampler2D second;
 varying vec2 firstUv;
 varying vec2 secondUv;
 varying vec4 tint;
-const float BIAS = -0.75;
 void main() {
     gl_FragColor = tint
 #if HAS_FIRST
@@ -83,9 +85,9 @@ void AttachShader(GLuint program, GLenum stage, const std::string& source) {
 GLuint BuildProgram(bool hasFirst, bool hasSecond) {
     const GLuint program = glCreateProgram();
     AttachShader(program, GL_VERTEX_SHADER, std::string(VERTEX_SHADER));
-    AttachShader(
-        program, GL_FRAGMENT_SHADER,
-        fmt::format("#define HAS_FIRST {:d}\n#define HAS_SECOND {:d}\n{}", hasFirst, hasSecond, FRAGMENT_SHADER));
+    AttachShader(program, GL_FRAGMENT_SHADER,
+                 fmt::format("#define HAS_FIRST {:d}\n#define HAS_SECOND {:d}\n#define BIAS {:.2f}\n{}", hasFirst,
+                             hasSecond, BIAS, FRAGMENT_SHADER));
     for (GLuint i = 0; i < ATTRIBUTES.size(); ++i)
         glBindAttribLocation(program, i, ATTRIBUTES[i].name);
     glLinkProgram(program);
@@ -219,7 +221,15 @@ GlGraphics::~GlGraphics() {
         glDeleteProgram(program);
 }
 
-void GlGraphics::SetViewport(Vector2 surfaceSize, const Rect& area) {
+int GlGraphics::HalvingsFor(float shownScale) {
+    int halvings = 0;
+    for (float scale = shownScale; scale > 0 && scale < std::exp2(BIAS); scale *= 2)
+        ++halvings;
+    return halvings;
+}
+
+void GlGraphics::SetViewport(Vector2 surfaceSize, const Rect& area, float shownScale) {
+    halvings = HalvingsFor(shownScale);
     left = RoundToInt(area.x);
     bottom = RoundToInt(area.y);
     width = RoundToInt(area.width);

@@ -13,8 +13,9 @@ public:
 
     explicit TextureBudget(int pixels = USUAL_PIXELS) : allowedPixels(pixels) {}
 
-    // Before each frame is drawn.
-    void MakeRoomFor(const engine::DrawList& list);
+    // Before each frame is drawn, with the device's halvings for it: after a change, each picture is unloaded to come
+    // back at the new detail when next drawn.
+    void MakeRoomFor(const engine::DrawList& list, int halvings);
 
 private:
     struct Entry {
@@ -24,11 +25,13 @@ private:
 
     void NoteUse(const engine::Texture* texture);
     void UnloadOldest();
+    void UnloadAll();
 
     int allowedPixels;
     std::vector<Entry> loaded;
     int frame = 0;
     int lastLoadFrame = 0;
+    int loadedHalvings = 0;
 };
 
 } // namespace desktop

@@ -179,9 +179,10 @@ void Window::PollEvents(const Action<WindowEvent>& report) {
 
 void Window::Draw(const DrawList& list) {
     const Letterbox letterbox{SizeOf(window.get(), &SDL_GL_GetDrawableSize), screenSize};
-    graphics->SetViewport(letterbox.windowSize, letterbox.Area());
+    const Rect area = letterbox.Area();
+    graphics->SetViewport(letterbox.windowSize, area, area.width / screenSize.x);
     // Room is made first, so that the new pictures can take the memory of the old.
-    textures.MakeRoomFor(list);
+    textures.MakeRoomFor(list, graphics->Halvings());
     graphics->Draw(list);
 }
 
