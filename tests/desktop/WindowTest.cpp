@@ -16,6 +16,7 @@ namespace {
 constexpr Color32 RED{255, 0, 0, 255};
 constexpr Color32 GREEN{0, 255, 0, 255};
 constexpr Color32 BLUE{0, 0, 255, 255};
+constexpr Color32 WHITE{255, 255, 255, 255};
 
 // Draws in pixels, with z from -1 to 1.
 class GraphicsTest : public testing::Test {
@@ -78,6 +79,19 @@ TEST_F(GraphicsTest, ShowsAPictureFromAFileAtTheDetailOfTheWindow) {
     const Ref<Texture> texture = Texture::CreateFromPng(Image{2, 2, {RED, GREEN, BLUE, RED}}.EncodePng());
     Paint({0, 0, 320, 180}, 0, {}, Blend::Straight, texture);
     EXPECT_EQ(PixelAt(10, 170), (Color32{128, 64, 64, 255})) << "halved into one pixel, the mean of the four";
+}
+
+TEST_F(GraphicsTest, GivesMipmapsToAPictureShownSmallWhateverElseItsCallDraws) {
+    std::vector<Color32> pixels(64, WHITE);
+    for (const int i : {27, 28, 35, 36})
+        pixels[i] = RED; // the middle four
+    const Ref<Texture> texture = Texture::Create({8, 8, pixels});
+    Paint({0, 0, 320, 180}, 0, {}, Blend::Straight, texture);
+    Paint({100, 100, 1, 1}, 0, {}, Blend::Straight, texture);
+    ASSERT_EQ(list.Batches().size(), 1);
+    EXPECT_EQ(PixelAt(160, 90), RED) << "shown large, it keeps its detail";
+    const Color32 small = PixelAt(100, 100);
+    EXPECT_GT(small.g, 128) << "shown at an eighth, it is mostly the white around the middle";
 }
 
 TEST(GlGraphics, HalvesPicturesForASmallWindow) {

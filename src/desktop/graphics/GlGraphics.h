@@ -25,8 +25,10 @@ public:
 
 private:
     void ClearTo(engine::Color color);
-    void DrawBatch(const engine::DrawList::Batch& batch, bool usesMipmaps);
-    void Bind(const engine::Texture* texture, int unit, bool usesMipmaps);
+    void DrawBatch(const engine::DrawList& list, const engine::DrawList::Batch& batch);
+    // The batch's first texture on unit 0, its second on unit 1, with mipmaps where it is shown small.
+    void Bind(const engine::DrawList& list, const engine::DrawList::Batch& batch, int unit,
+              engine::Vector2 engine::DrawList::ClipVertex::*uv);
 
     std::array<unsigned, 4> programs{}; // by which of the two textures they sample
     unsigned vertexBuffer = 0;
@@ -39,7 +41,6 @@ private:
     bool hasBars = false;
     bool isSoftware = false;
     bool canMipmap = false;
-    bool isUploadMipmapped = false;
 };
 
 } // namespace desktop

@@ -53,6 +53,8 @@ public:
     void Unload() const;
 
     Wrap wrap = Wrap::Clamp;
+    // Not where the picture's parts lie too close together for its smaller levels to keep them apart.
+    bool allowsMipmaps = true;
 
 private:
     bool ReadSize(std::string_view header);
