@@ -8,7 +8,8 @@ namespace desktop {
 // ones that have gone undrawn for longest are unloaded; those of the frame at hand never are.
 class TextureBudget {
 public:
-    // A match and its menu fit, so that nothing is decoded again until the landscape or the screen changes.
+    // A match and its menu fit, so that nothing is decoded again until the landscape or the screen changes. Counted at
+    // full detail, so that the same pictures stay loaded at any.
     static constexpr int USUAL_PIXELS = 24'000'000;
 
     explicit TextureBudget(int pixels = USUAL_PIXELS) : allowedPixels(pixels) {}
