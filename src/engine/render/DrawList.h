@@ -43,7 +43,8 @@ public:
         std::size_t indexCount = 0;
     };
 
-    // What a Renderer draws with. Triangles are indices into the vertices given with them.
+    // What a Renderer draws with. Triangles are indices into the vertices given with them; those that are clear at
+    // every corner are left out, as they would change no pixel.
     void Add(const Material& material, std::span<const Vertex> points, std::span<const std::uint16_t> triangles);
     // Bottom-left, bottom-right, top-left, top-right.
     void AddQuad(const Material& material, const std::array<Vertex, 4>& corners);
