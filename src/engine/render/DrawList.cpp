@@ -25,6 +25,17 @@ void DrawList::AddQuad(const Material& material, const std::array<Vertex, 4>& co
     Add(material, corners, QUAD_TRIANGLES);
 }
 
+void DrawList::AddSpread(const Material& material, std::span<const Vector2> shares,
+                         std::span<const std::uint16_t> triangles, const Rect& area, const Rect& uvArea,
+                         const Matrix& toWorld, Color32 color) {
+    const auto vertexAt = [&](std::size_t i) {
+        const Vector2 share = shares[i];
+        return Vertex{
+            toWorld.TransformPoint(area.Min() + area.Size() * share), uvArea.Min() + uvArea.Size() * share, color, {}};
+    };
+    Append(material, shares.size(), vertexAt, triangles);
+}
+
 void DrawList::AddMesh(const Material& material, const Mesh& mesh, const Matrix& toWorld) {
     const auto vertexAt = [&](std::size_t i) {
         return Vertex{toWorld.TransformPoint(mesh.vertices[i]), AttributeAt(mesh.uv, i), AttributeAt(mesh.colors, i),
