@@ -1,4 +1,8 @@
+#include "engine/data/DataNode.h"
+#include "engine/render/DrawList.h"
+#include "engine/sprites/DrawSprite.h"
 #include "engine/sprites/SpriteGeometry.h"
+#include "support/TestWorld.h"
 
 #include <gtest/gtest.h>
 
@@ -72,4 +76,22 @@ TEST(SpriteShape, IsCutWithTheSpriteWhereItIsClipped) {
     EXPECT_EQ(mesh.bounds.Max(), Vector3(0, 10, 0));
     for (std::size_t i = 0; i < mesh.vertices.size(); ++i)
         EXPECT_NEAR(mesh.uv[i].x, 0.5f + (mesh.vertices[i].x + 20) / 80, 1e-6f);
+}
+
+TEST(SpriteShape, IsWhatADrawnSpriteCovers) {
+    TestWorld world;
+    world.Define("art/test", R"({class: SpriteAtlas, sprites: [
+        {name: shaped, area: [-50, -30, 100, 60], uv: [0, 0, 1, 1],
+         shape: {columns: 5, rows: 3, runs: [0, 0, 2, 0, 3, 5, 1, 1, 4, 2, 0, 5]}},
+        {name: plain, area: [-50, -30, 100, 60], uv: [0, 0, 1, 1]}]})");
+    for (const auto& [name, covered] : {std::pair("shaped", 6000.0f * 12 / 15), {"plain", 6000.0f}}) {
+        SpriteRef sprite;
+        ASSERT_TRUE(SpriteRef::ReadShortForm(DataNode::Scalar(std::string("test/") + name), sprite));
+        DrawList list;
+        DrawSprite(list, sprite, {}, {});
+        std::vector<Vector2> points;
+        for (const DrawList::ClipVertex& vertex : list.Vertices())
+            points.emplace_back(vertex.position.x, vertex.position.y);
+        EXPECT_NEAR(AreaOf(points, list.Indices()), covered, 1e-2f) << name;
+    }
 }
