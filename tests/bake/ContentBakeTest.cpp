@@ -154,6 +154,28 @@ TEST_F(ContentBake, DrawsEachPieceAlonePremultipliedAndPadded) {
     EXPECT_GT(Sprite("art/ui", "glow").area.width, 50);
 }
 
+TEST_F(ContentBake, OutlinesTheCellsThatAMostlyClearSpritePaints) {
+    // Ten cells by two, with a square of paint at the top-left corner.
+    const auto cornered = [](std::string_view id, std::string_view attributes, int width, int height) {
+        return fmt::format("<g class='piece' id='{}' data-box='0 0 320 64' {}><rect width='{}' height='{}' "
+                           "fill='red'/></g>",
+                           id, attributes, width, height);
+    };
+    Write("art/ui/pieces.svg", Svg(cornered("lone", "", 16, 16) + cornered("tiled", "data-tile='x'", 16, 16) +
+                                   cornered("full", "", 320, 40)));
+    BakeAndLaunch();
+
+    const SpriteShape lone = Sprite("art/ui", "lone").shape.value();
+    EXPECT_EQ(lone.columns, 10);
+    EXPECT_EQ(lone.rows, 2);
+    EXPECT_THAT(lone.runs, ElementsAre(1, 0, 1));
+    EXPECT_FALSE(Sprite("art/ui", "lone").outline.points.empty());
+    // Drawn side by side, the last cell of a tile filters the first one of the next.
+    EXPECT_THAT(Sprite("art/ui", "tiled").shape.value().runs, ElementsAre(1, 0, 1, 1, 9, 10));
+    // Filtering reaches the bottom row from paint that ends a little above it.
+    EXPECT_FALSE(Sprite("art/ui", "full").shape);
+}
+
 TEST_F(ContentBake, SpillsOntoAnotherPage) {
     Write("art/sky/big.svg", Svg(Block("a", "", 2100) + Block("b", "", 2100)));
     BakeAndLaunch();

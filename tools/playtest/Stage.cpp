@@ -130,9 +130,8 @@ Image Stage::Shoot() {
 }
 
 const DrawList& Stage::BuildDrawList() {
-    const DrawList& list = frameBuilder.Build();
-    drawCallCount = static_cast<int>(list.Batches().size());
-    return list;
+    lastDrawList = &frameBuilder.Build();
+    return *lastDrawList;
 }
 
 } // namespace playtest

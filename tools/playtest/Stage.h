@@ -52,7 +52,9 @@ public:
 
     // Runs one tick, and returns its picture.
     engine::Image Shoot();
-    int LastDrawCallCount() const { return drawCallCount; }
+    int LastDrawCallCount() const { return lastDrawList ? static_cast<int>(lastDrawList->Batches().size()) : 0; }
+    // Good until the next tick that draws.
+    const engine::DrawList& LastDrawList() const { return *lastDrawList; }
 
 private:
     void CreateGame();
@@ -63,7 +65,7 @@ private:
     std::optional<desktop::Profile> profile;
     std::optional<desktop::Window> window; // opened for the first picture
     engine::FrameBuilder frameBuilder;
-    int drawCallCount = 0;
+    const engine::DrawList* lastDrawList = nullptr;
     std::optional<app::Game> game;
 };
 

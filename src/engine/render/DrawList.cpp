@@ -1,11 +1,13 @@
 #include "engine/render/DrawList.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace engine {
 namespace {
 
 constexpr std::size_t MAX_BATCH_VERTICES = 1 << 16;
+constexpr Color32 CLEAR{0, 0, 0, 0};
 
 template <class T>
 T AttributeAt(const std::vector<T>& values, std::size_t index) {
@@ -21,6 +23,17 @@ void DrawList::Add(const Material& material, std::span<const Vertex> points, std
 
 void DrawList::AddQuad(const Material& material, const std::array<Vertex, 4>& corners) {
     Add(material, corners, QUAD_TRIANGLES);
+}
+
+void DrawList::AddSpread(const Material& material, std::span<const Vector2> shares,
+                         std::span<const std::uint16_t> triangles, const Rect& area, const Rect& uvArea,
+                         const Matrix& toWorld, Color32 color) {
+    const auto vertexAt = [&](std::size_t i) {
+        const Vector2 share = shares[i];
+        return Vertex{
+            toWorld.TransformPoint(area.Min() + area.Size() * share), uvArea.Min() + uvArea.Size() * share, color, {}};
+    };
+    Append(material, shares.size(), vertexAt, triangles);
 }
 
 void DrawList::AddMesh(const Material& material, const Mesh& mesh, const Matrix& toWorld) {
@@ -84,11 +97,26 @@ void DrawList::Append(const Material& material, std::size_t count, VertexAt vert
                             isTinted ? color * tint : color});
     }
 
-    // An index beyond the vertices would make the device read another object's, or none at all.
+    // An index beyond the vertices would make the device read another object's, or none at all. A triangle that is
+    // clear at every corner changes no pixel, though the device would still shade every one that it covers.
     const std::size_t offset = firstVertex - batch.firstVertex;
-    for (const std::uint16_t index : triangles.first(triangles.size() / 3 * 3))
-        indices.push_back(static_cast<std::uint16_t>(offset + (index < count ? index : 0)));
+    const auto vertexOf = [count](std::uint16_t index) { return index < count ? index : 0; };
+    const auto isClear = [&](std::uint16_t index) { return vertices[firstVertex + vertexOf(index)].color == CLEAR; };
+    const bool drawsColor = material.blend != Blend::DepthMask;
+    const std::size_t firstIndex = indices.size();
+    for (std::size_t i = 0; i + 3 <= triangles.size(); i += 3) {
+        const auto corners = triangles.subspan(i, 3);
+        if (drawsColor && std::ranges::all_of(corners, isClear))
+            continue;
+        for (const std::uint16_t index : corners)
+            indices.push_back(static_cast<std::uint16_t>(offset + vertexOf(index)));
+    }
     batch.indexCount = indices.size() - batch.firstIndex;
+    if (indices.size() > firstIndex)
+        return;
+    vertices.resize(firstVertex);
+    if (batch.indexCount == 0)
+        batches.pop_back(); // made for this call alone
 }
 
 DrawList::Batch& DrawList::BatchFor(const Material& material, std::size_t vertexCount) {

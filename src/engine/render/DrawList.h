@@ -43,10 +43,14 @@ public:
         std::size_t indexCount = 0;
     };
 
-    // What a Renderer draws with. Triangles are indices into the vertices given with them.
+    // What a Renderer draws with. Triangles are indices into the vertices given with them; those that are clear at
+    // every corner are left out, as they would change no pixel.
     void Add(const Material& material, std::span<const Vertex> points, std::span<const std::uint16_t> triangles);
     // Bottom-left, bottom-right, top-left, top-right.
     void AddQuad(const Material& material, const std::array<Vertex, 4>& corners);
+    // A flat mesh whose points are given in shares of an area, and of the part of the texture stretched over it.
+    void AddSpread(const Material& material, std::span<const Vector2> shares, std::span<const std::uint16_t> triangles,
+                   const Rect& area, const Rect& uvArea, const Matrix& toWorld, Color32 color);
     void AddMesh(const Material& material, const Mesh& mesh, const Matrix& toWorld);
 
     // Keeps the capacity.

@@ -8,11 +8,12 @@ void DrawSprite(DrawList& list, const SpriteRef& sprite, const Matrix& toWorld, 
     const SpriteDefinition* picture = sprite.Definition();
     if (!picture)
         return;
-    const auto corner = [&](Vector2 share) {
-        const Vector2 position = picture->area.Min() + picture->area.Size() * share;
-        return Vertex{toWorld.TransformPoint(position), picture->uv.Min() + picture->uv.Size() * share, color, {}};
-    };
-    list.AddQuad(*sprite.atlas->MaterialOf(*picture), {corner({0, 0}), corner({1, 0}), corner({0, 1}), corner({1, 1})});
+    const Material& material = *sprite.atlas->MaterialOf(*picture);
+    const SpriteOutline& outline = picture->outline;
+    if (outline.points.empty())
+        list.AddSpread(material, QUAD_CORNERS, QUAD_TRIANGLES, picture->area, picture->uv, toWorld, color);
+    else
+        list.AddSpread(material, outline.points, outline.triangles, picture->area, picture->uv, toWorld, color);
 }
 
 } // namespace engine

@@ -6,8 +6,8 @@ namespace engine {
 
 class DrawList;
 
-// One quad, its pivot at the matrix's origin; the colour is premultiplied. Nothing for a reference that names no
-// sprite.
+// As one quad, or as its shape; its pivot at the matrix's origin, the colour premultiplied. Nothing for a reference
+// that names no sprite.
 void DrawSprite(DrawList& list, const SpriteRef& sprite, const Matrix& toWorld, Color32 color);
 
 } // namespace engine

@@ -20,6 +20,7 @@ void SpriteDefinition::Describe(Fields<SpriteDefinition>& fields) {
     fields.Add("uv", &SpriteDefinition::uv);
     fields.Add("page", &SpriteDefinition::page);
     fields.Add("borders", &SpriteDefinition::borders);
+    fields.Add("shape", &SpriteDefinition::shape);
 }
 
 void SpriteAtlas::Describe(Fields<SpriteAtlas>& fields) {
@@ -28,8 +29,11 @@ void SpriteAtlas::Describe(Fields<SpriteAtlas>& fields) {
 }
 
 void SpriteAtlas::OnLoaded() {
-    for (int i = 0; i < std::ssize(sprites); ++i)
+    for (int i = 0; i < std::ssize(sprites); ++i) {
         indices.emplace(sprites[i].name, i);
+        if (const std::optional<SpriteShape>& shape = sprites[i].shape)
+            sprites[i].outline = SpriteOutline::Of(*shape);
+    }
 }
 
 int SpriteAtlas::IndexOf(std::string_view name) const {

@@ -2,6 +2,7 @@
 
 #include "engine/math/Rect.h"
 #include "engine/render/Material.h"
+#include "engine/sprites/SpriteShape.h"
 
 namespace engine {
 
@@ -24,6 +25,8 @@ struct SpriteDefinition {
     Rect uv;
     int page = 0;
     std::optional<SliceBorders> borders;
+    std::optional<SpriteShape> shape; // none when it is painted all over
+    SpriteOutline outline;            // made from the shape as the atlas loads; empty for a quad
 
     static void Describe(Fields<SpriteDefinition>& fields);
 };

@@ -30,6 +30,34 @@ bool IsEmpty(const Rect& rect) {
     return !(rect.width > 0 && rect.height > 0);
 }
 
+// The part of the sprite's outline that lies within some shares of its area, stretched over a quad. Points outside are
+// moved to the edge, so that the cells that it cuts still meet their neighbours at the same corners.
+void AddOutline(Mesh& mesh, const SpriteDefinition& sprite, const Rect& shares, const Rect& quad, Color32 color) {
+    const SpriteOutline& outline = sprite.outline;
+    const std::size_t first = mesh.vertices.size();
+    if (first + outline.points.size() > 0x10000)
+        return;
+    const auto inside = [&](Vector2 point) {
+        return Vector2(Clamp(point.x, shares.x, shares.Max().x), Clamp(point.y, shares.y, shares.Max().y));
+    };
+    for (const Vector2 point : outline.points) {
+        const Vector2 share = inside(point);
+        const Vector2 placed((share.x - shares.x) / shares.width, (share.y - shares.y) / shares.height);
+        mesh.vertices.emplace_back(quad.Min() + quad.Size() * placed);
+        mesh.uv.push_back(sprite.uv.Min() + sprite.uv.Size() * share);
+        mesh.colors.push_back(color);
+    }
+    for (std::size_t i = 0; i + 3 <= outline.triangles.size(); i += 3) {
+        const std::array corners{inside(outline.points[outline.triangles[i]]),
+                                 inside(outline.points[outline.triangles[i + 1]]),
+                                 inside(outline.points[outline.triangles[i + 2]])};
+        if (Cross(Vector3(corners[1] - corners[0]), Vector3(corners[2] - corners[0])).z == 0)
+            continue; // all of it was cut away
+        for (std::size_t k = 0; k < 3; ++k)
+            mesh.triangles.push_back(static_cast<std::uint16_t>(first + outline.triangles[i + k]));
+    }
+}
+
 // Stretches a part of the untrimmed sprite, given in shares of it, over an area. What was trimmed away is left out.
 void AddPart(Mesh& mesh, const SpriteDefinition& sprite, const Rect& shares, const Rect& area, Vector2 scale,
              Color32 color) {
@@ -40,8 +68,12 @@ void AddPart(Mesh& mesh, const SpriteDefinition& sprite, const Rect& shares, con
     if (IsEmpty(shown) || IsEmpty(area))
         return;
     const Rect quad = PartOf(area, SharesOf(wanted, shown));
-    mesh.AddQuad(Between(quad.Min() * scale, quad.Max() * scale), PartOf(sprite.uv, SharesOf(sprite.area, shown)),
-                 color);
+    const Rect placed = Between(quad.Min() * scale, quad.Max() * scale);
+    const Rect ofArea = SharesOf(sprite.area, shown);
+    if (sprite.outline.points.empty())
+        mesh.AddQuad(placed, PartOf(sprite.uv, ofArea), color);
+    else
+        AddOutline(mesh, sprite, ofArea, placed, color);
 }
 
 // The four lines that cut one axis of a nine-slice.

@@ -114,6 +114,28 @@ TEST_F(FrameBuilderTest, StartsANewCallBeforeTheIndicesOverflow) {
     EXPECT_THAT(std::vector(list.Indices().end() - 6, list.Indices().end()), ElementsAre(0, 1, 2, 2, 1, 3));
 }
 
+TEST_F(FrameBuilderTest, LeavesOutTrianglesThatAreClearAtEveryCorner) {
+    constexpr Color32 CLEAR{0, 0, 0, 0};
+    const auto quad = [](Color32 first, Color32 others) {
+        return std::array<Vertex, 4>{{{.color = first}, {.color = others}, {.color = others}, {.color = others}}};
+    };
+    DrawList list;
+    const Material straight;
+    list.AddQuad(straight, quad({255, 255, 255, 0}, CLEAR)); // white, but wholly transparent
+    EXPECT_TRUE(list.Batches().empty());
+    EXPECT_TRUE(list.Vertices().empty());
+
+    list.AddQuad(straight, quad({0, 0, 0, 255}, CLEAR)); // black, which still covers what lies below
+    list.AddQuad(straight, quad(CLEAR, CLEAR));
+    ASSERT_EQ(list.Batches().size(), 1);
+    EXPECT_EQ(list.Vertices().size(), 4);
+    EXPECT_THAT(list.Indices(), ElementsAre(0, 1, 2));
+
+    list.ConfineView({0.25f, 0, 0.5f, 1}); // a mask draws no colour, yet hides what follows
+    EXPECT_EQ(list.Batches().size(), 2);
+    EXPECT_EQ(list.Batches()[1].indexCount, 4 * 6);
+}
+
 TEST_F(FrameBuilderTest, DrawsAPointWhereTheCameraSaysItIs) {
     for (const std::string lens : {"{zoom: 0.5, anchor: [0, 0.25]}", "{isOrthographic: false, nearClip: 1}"}) {
         const Ref<Camera> camera =

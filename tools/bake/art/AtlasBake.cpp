@@ -3,6 +3,7 @@
 #include "DataBake.h"
 #include "art/Drawing.h"
 #include "art/Packer.h"
+#include "art/Shape.h"
 
 #include <fmt/format.h>
 
@@ -24,6 +25,7 @@ struct Sprite {
     Rect box;
     Vector2 pivot;
     std::optional<std::vector<float>> slice;
+    std::optional<SpriteShape> shape;
 };
 
 Rect Grown(const Rect& rect, float margin) {
@@ -123,6 +125,7 @@ Sprite MakeSprite(std::string name, Drawing& drawing, Drawing::Element element) 
     const std::optional<std::vector<float>> pivot = drawing.Numbers(element, "data-pivot", "x y");
     sprite.pivot = pivot ? Vector2((*pivot)[0], (*pivot)[1]) : sprite.box.Center();
     CheckSize(sprite);
+    sprite.shape = FindShape(sprite.picture);
     return sprite;
 }
 
@@ -170,6 +173,14 @@ DataNode Describe(const Sprite& sprite, const Packing::Place& place) {
     if (const auto& slice = sprite.slice)
         node.Set("borders", NumberList({(*slice)[0] / sprite.box.width, (*slice)[1] / sprite.box.height,
                                         (*slice)[2] / sprite.box.width, (*slice)[3] / sprite.box.height}));
+    if (const auto& shape = sprite.shape) {
+        DataNode& cells = node.Set("shape", DataNode());
+        cells.Set("columns", DataNode::Number(shape->columns));
+        cells.Set("rows", DataNode::Number(shape->rows));
+        DataNode& runs = cells.Set("runs", DataNode(DataNode::Kind::List));
+        for (const int number : shape->runs)
+            runs.Append(DataNode::Number(number));
+    }
     return node;
 }
 

@@ -4,6 +4,7 @@
 #include "engine/scene/Scene.h"
 #include "level/LevelManager.h"
 #include "level/generator/ObstacleGenerator.h"
+#include "playtest/bench/Coverage.h"
 #include "playtest/bench/Meter.h"
 #include "playtest/commands/Commands.h"
 #include "progression/stats/StatsManager.h"
@@ -43,6 +44,8 @@ class BenchCommand final : public Command {
         report.Add("allocationsP90", allocations.Percentile(90));
         report.Add("drawCallsMedian", drawCalls.Median());
         report.Add("drawCallsMax", drawCalls.Max());
+        report.Add("screensCoveredMedian", screensCovered.Median());
+        report.Add("screensCoveredMax", screensCovered.Max());
         report.Add("levelBuildMsMedian", buildTimes.Median());
         report.Add("levelBuildMs", buildTimes.Max());
         if (matches > 0)
@@ -111,6 +114,7 @@ class BenchCommand final : public Command {
         tickTimes.Add(time);
         allocations.Add(allocated);
         drawCalls.Add(stage.LastDrawCallCount());
+        screensCovered.Add(ScreensCovered(stage.LastDrawList()));
     }
 
     StageSettings settings;
@@ -119,6 +123,7 @@ class BenchCommand final : public Command {
     Samples tickTimes;
     Samples allocations;
     Samples drawCalls;
+    Samples screensCovered;
     Samples buildTimes;
 };
 

@@ -1,6 +1,7 @@
 #include "engine/base/Files.h"
 #include "engine/scene/Scene.h"
 #include "playtest/ContactSheet.h"
+#include "playtest/bench/Coverage.h"
 #include "playtest/commands/Commands.h"
 #include "playtest/views/Views.h"
 
@@ -37,6 +38,7 @@ class ShotCommand final : public Command {
         }
         WriteFile(file, ContactSheet(pictures, CeilToInt(std::sqrt(static_cast<float>(pictures.size())))).EncodePng());
         report.Add("drawCalls", stage.LastDrawCallCount());
+        report.Add("screensCovered", ScreensCovered(stage.LastDrawList()));
     }
 
     void SetUp(Stage& stage) const {
