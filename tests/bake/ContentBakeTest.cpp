@@ -155,10 +155,10 @@ TEST_F(ContentBake, DrawsEachPieceAlonePremultipliedAndPadded) {
 }
 
 TEST_F(ContentBake, SpillsOntoAnotherPage) {
-    Write("art/sky/big.svg", Svg(Block("a", "", 1100) + Block("b", "", 1100)));
+    Write("art/sky/big.svg", Svg(Block("a", "", 2100) + Block("b", "", 2100)));
     BakeAndLaunch();
     EXPECT_EQ(Sprite("art/sky", "a").page + Sprite("art/sky", "b").page, 1);
-    EXPECT_LT(Picture("Resources/art/sky_page1.png").width, 1120);
+    EXPECT_LT(Picture("Resources/art/sky_page1.png").width, 2120);
 }
 
 TEST_F(ContentBake, MakesFontsWithCentredCapitalsAndSolidOutlines) {
@@ -242,7 +242,7 @@ TEST_F(ContentBake, NamesEveryBadFileWithItsLineOnEveryRun) {
         {"art/ui/unsized.svg", "<svg/>", ":1: expected a viewBox"},
         {"art/ui/box.svg", Svg(Block("a", "data-box='1 2'")), ":2: expected data-box=\"x y width height\""},
         {"art/ui/slice.svg", Svg(Block("b", "data-slice='6 0 6 0'")), ":2: expected a data-slice that fits"},
-        {"art/ui/huge.svg", Svg(Block("c", "data-box='0 0 2041 1'")), ":2: expected at most 2040 pixels"},
+        {"art/ui/huge.svg", Svg(Block("c", "data-box='0 0 4089 1'")), ":2: expected at most 4088 pixels"},
         {"art/ui/blank.svg", Svg("<g class='piece' id='d'/>"), ":2: expected 'd' to paint something"},
         {"art/ui/nested.svg", Svg("<g>" + Block("e") + "</g>"), ":2: expected a piece to"},
         {"art/ui/id.svg", Svg("<g id='f'/>\n" + Block("f")), ":3: expected each id once"},

@@ -1,5 +1,6 @@
 #include "desktop/window/Window.h"
 
+#include "desktop/graphics/GlGraphics.h"
 #include "desktop/window/TickPacer.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/Graphics.h"
@@ -15,6 +16,7 @@ namespace {
 constexpr Color32 RED{255, 0, 0, 255};
 constexpr Color32 GREEN{0, 255, 0, 255};
 constexpr Color32 BLUE{0, 0, 255, 255};
+constexpr Color32 WHITE{255, 255, 255, 255};
 
 // Draws in pixels, with z from -1 to 1.
 class GraphicsTest : public testing::Test {
@@ -73,19 +75,55 @@ TEST_F(GraphicsTest, BlendsAndShowsPicturesUpright) {
     EXPECT_EQ(texture->ReadPixels().pixels, picture.pixels) << "read back from the device";
 }
 
+TEST_F(GraphicsTest, ShowsAPictureFromAFileAtTheDetailOfTheWindow) {
+    const Ref<Texture> texture = Texture::CreateFromPng(Image{2, 2, {RED, GREEN, BLUE, RED}}.EncodePng());
+    Paint({0, 0, 320, 180}, 0, {}, Blend::Straight, texture);
+    EXPECT_EQ(PixelAt(10, 170), (Color32{128, 64, 64, 255})) << "halved into one pixel, the mean of the four";
+}
+
+TEST_F(GraphicsTest, GivesMipmapsToAPictureShownSmallWhateverElseItsCallDraws) {
+    std::vector<Color32> pixels(64, WHITE);
+    for (const int i : {27, 28, 35, 36})
+        pixels[i] = RED; // the middle four
+    const Ref<Texture> texture = Texture::Create({8, 8, pixels});
+    Paint({0, 0, 320, 180}, 0, {}, Blend::Straight, texture);
+    Paint({100, 100, 1, 1}, 0, {}, Blend::Straight, texture);
+    ASSERT_EQ(list.Batches().size(), 1);
+    EXPECT_EQ(PixelAt(160, 90), RED) << "shown large, it keeps its detail";
+    const Color32 small = PixelAt(100, 100);
+    EXPECT_GT(small.g, 128) << "shown at an eighth, it is mostly the white around the middle";
+}
+
+TEST(GlGraphics, HalvesPicturesForASmallWindow) {
+    const struct {
+        float windowWidth;
+        int halvings;
+    } cases[] = {{4416, 0}, {2208, 0}, {1920, 0}, {1366, 0}, {1280, 1}, {663, 1}, {640, 2}, {320, 3}};
+    for (const auto& c : cases)
+        EXPECT_EQ(GlGraphics::HalvingsFor(c.windowWidth / 2208), c.halvings) << c.windowWidth;
+}
+
+// Uploads nothing, and notes the size of what it was given.
+struct CountingGraphics : Graphics {
+    struct Nothing : DeviceTexture {
+        Image ReadBack() const override { return {}; }
+    };
+    void Draw(const DrawList&) override {}
+    Image Capture() override { return {}; }
+    std::unique_ptr<DeviceTexture> Upload(const Image& image) override {
+        ++uploads;
+        widths.push_back(image.width);
+        return std::make_unique<Nothing>();
+    }
+    int Halvings() const override { return halvings; }
+
+    int halvings = 0;
+    int uploads = 0;
+    std::vector<int> widths;
+};
+
 TEST_F(GraphicsTest, UnloadsThePicturesLeastLatelyDrawnOnceOverBudget) {
-    struct CountingGraphics : Graphics {
-        struct Nothing : DeviceTexture {
-            Image ReadBack() const override { return {}; }
-        };
-        void Draw(const DrawList&) override {}
-        Image Capture() override { return {}; }
-        std::unique_ptr<DeviceTexture> Upload(const Image&) override {
-            ++uploads;
-            return std::make_unique<Nothing>();
-        }
-        int uploads = 0;
-    } graphics;
+    CountingGraphics graphics;
     std::vector<Ref<Texture>> textures(3);
     for (Ref<Texture>& texture : textures)
         texture = Texture::CreateFromPng(Image{1, 1, {RED}}.EncodePng());
@@ -99,7 +137,7 @@ TEST_F(GraphicsTest, UnloadsThePicturesLeastLatelyDrawnOnceOverBudget) {
         list.Clear();
         for (const int index : frame.drawn)
             Paint({0, 0, 1, 1}, 0, {}, Blend::Straight, textures[index]);
-        budget.MakeRoomFor(list);
+        budget.MakeRoomFor(list, 0);
         for (const int index : frame.drawn)
             textures[index]->UploadedTo(graphics);
         EXPECT_EQ(std::exchange(graphics.uploads, 0), frame.uploads) << "frame " << &frame - frames;
@@ -114,10 +152,33 @@ TEST_F(GraphicsTest, UnloadsThePicturesLeastLatelyDrawnOnceOverBudget) {
             list.Cover();
             Paint({0, 0, 1, 1}, 0, {}, Blend::Straight, textures[1]);
         }
-        tight.MakeRoomFor(list);
+        tight.MakeRoomFor(list, 0);
         textures[0]->UploadedTo(graphics);
     }
     EXPECT_EQ(graphics.uploads, 0);
+}
+
+TEST_F(GraphicsTest, BringsPicturesFromFilesBackAtANewDetail) {
+    CountingGraphics graphics;
+    const Image picture{6, 2, std::vector<Color32>(12, RED)};
+    const Ref<Texture> fromFile = Texture::CreateFromPng(picture.EncodePng());
+    const Ref<Texture> given = Texture::Create(picture);
+    Paint({0, 0, 1, 1}, 0, {}, Blend::Straight, fromFile);
+    Paint({0, 0, 1, 1}, 0, {}, Blend::Straight, given);
+
+    TextureBudget budget;
+    const struct {
+        int halvings;
+        std::vector<int> widths;
+    } frames[] = {{1, {3, 6}}, {1, {}}, {2, {2}}, {2, {}}, {0, {6}}};
+    for (const auto& frame : frames) {
+        graphics.halvings = frame.halvings;
+        budget.MakeRoomFor(list, graphics.Halvings());
+        for (const Ref<Texture>& texture : {fromFile, given})
+            texture->UploadedTo(graphics);
+        EXPECT_EQ(std::exchange(graphics.widths, {}), frame.widths) << "frame " << &frame - frames;
+    }
+    EXPECT_EQ(fromFile->Width(), 6) << "its size is that of the whole picture";
 }
 
 TEST(Letterbox, MapsTheMouseThroughTheBars) {

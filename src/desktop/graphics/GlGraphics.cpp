@@ -31,7 +31,10 @@ void main() {
     tint = color;
 })";
 
-// The bias keeps a picture sharp until it is shown at well under half its size.
+// Keeps a picture sharp until it is shown at well under its size: the next level of mipmaps begins to be mixed in
+// once it is shown at less than 2^BIAS (0.59) of its size, and is read alone at half that.
+constexpr float BIAS = -0.75f;
+
 constexpr std::string_view FRAGMENT_SHADER = R"(
 #ifdef GL_FRAGMENT_PRECISION_HIGH
 precision highp float;
@@ -43,7 +46,6 @@ uniform sampler2D second;
 varying vec2 firstUv;
 varying vec2 secondUv;
 varying vec4 tint;
-const float BIAS = -0.75;
 void main() {
     gl_FragColor = tint
 #if HAS_FIRST
@@ -83,9 +85,9 @@ void AttachShader(GLuint program, GLenum stage, const std::string& source) {
 GLuint BuildProgram(bool hasFirst, bool hasSecond) {
     const GLuint program = glCreateProgram();
     AttachShader(program, GL_VERTEX_SHADER, std::string(VERTEX_SHADER));
-    AttachShader(
-        program, GL_FRAGMENT_SHADER,
-        fmt::format("#define HAS_FIRST {:d}\n#define HAS_SECOND {:d}\n{}", hasFirst, hasSecond, FRAGMENT_SHADER));
+    AttachShader(program, GL_FRAGMENT_SHADER,
+                 fmt::format("#define HAS_FIRST {:d}\n#define HAS_SECOND {:d}\n#define BIAS {:.2f}\n{}", hasFirst,
+                             hasSecond, BIAS, FRAGMENT_SHADER));
     for (GLuint i = 0; i < ATTRIBUTES.size(); ++i)
         glBindAttribLocation(program, i, ATTRIBUTES[i].name);
     glLinkProgram(program);
@@ -132,32 +134,54 @@ void SetDepth(const DrawList::Batch& batch) {
         glClear(GL_DEPTH_BUFFER_BIT);
 }
 
-// Without a graphics card mipmaps make each pixel a third dearer. What fills much of the screen is seldom shown small
-// enough to need them.
-bool IsLarge(const DrawList& list, const DrawList::Batch& batch) {
-    constexpr float LARGE_AREA = 1; // a quarter of the screen, whose sides are 2 long
-    const auto corner = [&](std::size_t i) {
-        const ClipPoint& point = list.Vertices()[batch.firstVertex + list.Indices()[batch.firstIndex + i]].position;
-        return Vector3(Clamp(point.x, -1, 1), Clamp(point.y, -1, 1), 0);
+// Whether some triangle shows its picture small enough for the shader to read a smaller level of its mipmaps, as
+// the driver judges it: by the longer of the steps that one pixel across and one pixel up take on the picture, in
+// its own pixels. Elsewhere mipmaps change nothing, and without a graphics card they make each pixel dearer.
+bool IsShownSmall(const DrawList& list, const DrawList::Batch& batch, Vector2 ClipVertex::*uv, Vector2 pictureSize,
+                  Vector2 viewportSize) {
+    const float longestStep = std::exp2(-BIAS);
+    const auto vertex = [&](std::size_t i) -> const ClipVertex& {
+        return list.Vertices()[batch.firstVertex + list.Indices()[batch.firstIndex + i]];
     };
-    float area = 0;
-    for (std::size_t i = 0; i < batch.indexCount && area < LARGE_AREA; i += 3)
-        area += std::abs(Cross(corner(i + 1) - corner(i), corner(i + 2) - corner(i)).z) / 2;
-    return area >= LARGE_AREA;
+    const auto at = [&](std::size_t i) {
+        const ClipPoint& point = vertex(i).position;
+        return std::pair(Vector2(point.x / point.w + 1, point.y / point.w + 1) * viewportSize / 2,
+                         vertex(i).*uv * pictureSize);
+    };
+    for (std::size_t i = 0; i + 2 < batch.indexCount; i += 3) {
+        if (vertex(i).position.w <= 0 || vertex(i + 1).position.w <= 0 || vertex(i + 2).position.w <= 0)
+            continue; // partly behind the eye, and cut by the driver
+        const auto [p0, t0] = at(i);
+        const auto [p1, t1] = at(i + 1);
+        const auto [p2, t2] = at(i + 2);
+        const Vector2 e1 = p1 - p0;
+        const Vector2 e2 = p2 - p0;
+        const float area = e1.x * e2.y - e1.y * e2.x;
+        if (std::abs(area) < 1e-6f)
+            continue; // covers no pixel
+        const Vector2 f1 = t1 - t0;
+        const Vector2 f2 = t2 - t0;
+        const Vector2 acrossStep = (f1 * e2.y - f2 * e1.y) / area;
+        const Vector2 upStep = (f2 * e1.x - f1 * e2.x) / area;
+        if (std::max(Dot(acrossStep, acrossStep), Dot(upStep, upStep)) > longestStep * longestStep)
+            return true;
+    }
+    return false;
 }
 
 class GlTexture final : public DeviceTexture {
 public:
-    // With mipmaps wanted from the start, the driver makes room for all of them at once. Made later, they would move
-    // the picture into a new allocation, and for a moment it would be held twice.
-    GlTexture(const Image& image, bool usesMipmaps) : width(image.width), height(image.height) {
+    // With a mipmapping filter set first, the driver makes room for all the levels at once; they are only made once a
+    // draw needs them. Made later, the room would move the picture into a new allocation, and for a moment it would
+    // be held twice.
+    GlTexture(const Image& image, bool canMipmap) : width(image.width), height(image.height) {
         glGenTextures(1, &name);
         glBindTexture(GL_TEXTURE_2D, name);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, usesMipmaps ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, canMipmap ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR);
         glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, image.pixels.data());
         if (glGetError() != GL_NO_ERROR)
             LogError(fmt::format("The graphics driver refused a picture of {} x {}", width, height));
-        Bind(Texture::Wrap::Clamp, usesMipmaps);
+        Bind(Texture::Wrap::Clamp, false);
     }
     ~GlTexture() override { glDeleteTextures(1, &name); }
 
@@ -171,6 +195,8 @@ public:
         for (const GLenum axis : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T})
             glTexParameteri(GL_TEXTURE_2D, axis, wrap == Texture::Wrap::Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE);
     }
+
+    Vector2 Size() const { return Vector2(width, height); }
 
     Image ReadBack() const override {
         GLuint framebuffer = 0;
@@ -219,7 +245,15 @@ GlGraphics::~GlGraphics() {
         glDeleteProgram(program);
 }
 
-void GlGraphics::SetViewport(Vector2 surfaceSize, const Rect& area) {
+int GlGraphics::HalvingsFor(float shownScale) {
+    int halvings = 0;
+    for (float scale = shownScale; scale > 0 && scale < std::exp2(BIAS); scale *= 2)
+        ++halvings;
+    return halvings;
+}
+
+void GlGraphics::SetViewport(Vector2 surfaceSize, const Rect& area, float shownScale) {
+    halvings = HalvingsFor(shownScale);
     left = RoundToInt(area.x);
     bottom = RoundToInt(area.y);
     width = RoundToInt(area.width);
@@ -236,7 +270,7 @@ void GlGraphics::Draw(const DrawList& list) {
     Stream(GL_ARRAY_BUFFER, list.Vertices());
     Stream(GL_ELEMENT_ARRAY_BUFFER, list.Indices());
     for (const DrawList::Batch& batch : list.Batches())
-        DrawBatch(batch, canMipmap && !(isSoftware && IsLarge(list, batch)));
+        DrawBatch(list, batch);
 }
 
 Image GlGraphics::Capture() {
@@ -250,7 +284,7 @@ Image GlGraphics::Capture() {
 }
 
 std::unique_ptr<DeviceTexture> GlGraphics::Upload(const Image& premultiplied) {
-    return std::make_unique<GlTexture>(premultiplied, isUploadMipmapped);
+    return std::make_unique<GlTexture>(premultiplied, canMipmap);
 }
 
 void GlGraphics::ClearTo(Color color) {
@@ -265,11 +299,11 @@ void GlGraphics::ClearTo(Color color) {
     glDisable(GL_SCISSOR_TEST);
 }
 
-void GlGraphics::DrawBatch(const DrawList::Batch& batch, bool usesMipmaps) {
+void GlGraphics::DrawBatch(const DrawList& list, const DrawList::Batch& batch) {
     SetDepth(batch);
     glUseProgram(programs[ProgramIndex(batch.texture, batch.secondTexture)]);
-    Bind(batch.secondTexture, 1, usesMipmaps);
-    Bind(batch.texture, 0, usesMipmaps);
+    Bind(list, batch, 1, &ClipVertex::uv2);
+    Bind(list, batch, 0, &ClipVertex::uv);
     for (GLuint i = 0; i < ATTRIBUTES.size(); ++i)
         glVertexAttribPointer(i, ATTRIBUTES[i].size, ATTRIBUTES[i].type, ATTRIBUTES[i].type != GL_FLOAT,
                               sizeof(ClipVertex),
@@ -278,12 +312,15 @@ void GlGraphics::DrawBatch(const DrawList::Batch& batch, bool usesMipmaps) {
                    BufferOffset(batch.firstIndex * sizeof(std::uint16_t)));
 }
 
-void GlGraphics::Bind(const Texture* texture, int unit, bool usesMipmaps) {
+void GlGraphics::Bind(const DrawList& list, const DrawList::Batch& batch, int unit, Vector2 ClipVertex::*uv) {
+    const Texture* texture = unit == 0 ? batch.texture : batch.secondTexture;
     if (!texture)
         return;
     glActiveTexture(GL_TEXTURE0 + unit);
-    isUploadMipmapped = usesMipmaps; // for a picture that this first use uploads
-    static_cast<GlTexture&>(texture->UploadedTo(*this)).Bind(texture->wrap, usesMipmaps);
+    auto& uploaded = static_cast<GlTexture&>(texture->UploadedTo(*this));
+    uploaded.Bind(texture->wrap,
+                  canMipmap && texture->allowsMipmaps &&
+                      (!isSoftware || IsShownSmall(list, batch, uv, uploaded.Size(), Vector2(width, height))));
 }
 
 } // namespace desktop

@@ -10,17 +10,25 @@ public:
     GlGraphics();
     ~GlGraphics() override;
 
-    // The part of the surface that the game's screen covers, in pixels from the bottom-left; the rest stays black.
-    void SetViewport(engine::Vector2 surfaceSize, const engine::Rect& area);
+    // For a screen shown at this fraction of its size, pictures are halved as often as the shader, where they are
+    // drawn at their size, would read a smaller level of their mipmaps at least in part.
+    static int HalvingsFor(float shownScale);
+
+    // The part of the surface that the game's screen covers, in pixels from the bottom-left, the rest staying black;
+    // and how large the screen is shown there, in pixels of the surface for one of the screen.
+    void SetViewport(engine::Vector2 surfaceSize, const engine::Rect& area, float shownScale);
 
     void Draw(const engine::DrawList& list) override;
     engine::Image Capture() override;
     std::unique_ptr<engine::DeviceTexture> Upload(const engine::Image& premultiplied) override;
+    int Halvings() const override { return halvings; }
 
 private:
     void ClearTo(engine::Color color);
-    void DrawBatch(const engine::DrawList::Batch& batch, bool usesMipmaps);
-    void Bind(const engine::Texture* texture, int unit, bool usesMipmaps);
+    void DrawBatch(const engine::DrawList& list, const engine::DrawList::Batch& batch);
+    // The batch's first texture on unit 0, its second on unit 1, with mipmaps where it is shown small.
+    void Bind(const engine::DrawList& list, const engine::DrawList::Batch& batch, int unit,
+              engine::Vector2 engine::DrawList::ClipVertex::*uv);
 
     std::array<unsigned, 4> programs{}; // by which of the two textures they sample
     unsigned vertexBuffer = 0;
@@ -29,10 +37,10 @@ private:
     int bottom = 0;
     int width = 0;
     int height = 0;
+    int halvings = 0;
     bool hasBars = false;
     bool isSoftware = false;
     bool canMipmap = false;
-    bool isUploadMipmapped = false;
 };
 
 } // namespace desktop

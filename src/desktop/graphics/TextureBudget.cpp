@@ -5,6 +5,7 @@
 #include <malloc.h>
 
 #include <algorithm>
+#include <utility>
 
 using namespace engine;
 
@@ -15,7 +16,9 @@ constexpr int FRAMES_BEFORE_TRIM = 2;
 
 } // namespace
 
-void TextureBudget::MakeRoomFor(const DrawList& list) {
+void TextureBudget::MakeRoomFor(const DrawList& list, int halvings) {
+    if (std::exchange(loadedHalvings, halvings) != halvings)
+        UnloadAll();
     ++frame;
     for (const DrawList::Batch& batch : list.Batches()) {
         NoteUse(batch.texture);
@@ -28,6 +31,13 @@ void TextureBudget::MakeRoomFor(const DrawList& list) {
     // Decoding leaves megabytes free in the middle of the heap, which only this gives back to the system.
     if (frame == lastLoadFrame + FRAMES_BEFORE_TRIM)
         malloc_trim(0);
+}
+
+void TextureBudget::UnloadAll() {
+    for (const Entry& entry : loaded)
+        if (entry.texture)
+            entry.texture->Unload();
+    loaded.clear();
 }
 
 void TextureBudget::NoteUse(const Texture* texture) {

@@ -102,6 +102,16 @@ extern "C" const char* __lsan_default_suppressions() {
     return "leak:libdbus-1.so\n";
 }
 
+// When a library loaded late first touches its thread-local variables, the C library gives it a block from malloc.
+// GCC 12's sanitizer runtime notes each such block for the leak checker, taking its start and size from the 16 bytes
+// in front of it, where C libraries before 2.25 kept them. Whenever the block now starts 16 bytes into a page, those
+// bytes are the allocator's own header, and the leak check at exit reads from the small number it took for the start,
+// and crashes. The graphics driver's code generator is such a library. Unnoted, the block is still searched: the leak
+// checker counts all that the dynamic linker allocates as reachable.
+extern "C" const char* __asan_default_options() {
+    return "intercept_tls_get_addr=0";
+}
+
 bool WindowSettings::ReadSize(std::string_view text) {
     const std::vector<std::string_view> sides = Split(text, 'x');
     int newWidth = 0;
@@ -179,9 +189,10 @@ void Window::PollEvents(const Action<WindowEvent>& report) {
 
 void Window::Draw(const DrawList& list) {
     const Letterbox letterbox{SizeOf(window.get(), &SDL_GL_GetDrawableSize), screenSize};
-    graphics->SetViewport(letterbox.windowSize, letterbox.Area());
+    const Rect area = letterbox.Area();
+    graphics->SetViewport(letterbox.windowSize, area, area.width / screenSize.x);
     // Room is made first, so that the new pictures can take the memory of the old.
-    textures.MakeRoomFor(list);
+    textures.MakeRoomFor(list, graphics->Halvings());
     graphics->Draw(list);
 }
 

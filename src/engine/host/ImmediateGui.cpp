@@ -112,6 +112,7 @@ void Context::LoadFont() {
     for (const unsigned char alpha : std::span(coverage, static_cast<std::size_t>(image.width * image.height)))
         image.pixels.push_back({.a = alpha});
     material.texture = Texture::Create(std::move(image));
+    material.texture->allowsMipmaps = false; // the glyphs are a pixel apart
 }
 
 void Context::BeginFrame() {

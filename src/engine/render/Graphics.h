@@ -13,6 +13,9 @@ public:
     // The picture just drawn, opaque and without the letterbox.
     virtual Image Capture() = 0;
     virtual std::unique_ptr<DeviceTexture> Upload(const Image& premultiplied) = 0;
+    // How many times a picture that can be decoded again is halved on its way to the device, to suit a window that
+    // shows the screen small.
+    virtual int Halvings() const { return 0; }
 };
 
 } // namespace engine

@@ -67,7 +67,7 @@ Ref<Resource> Texture::LoadBaked(const std::string& file) {
 }
 
 Image Texture::ReadPixels() const {
-    if (!file.empty() || !png.empty())
+    if (CanDecodeAgain())
         return Decode();
     if (!uploaded)
         return given;
@@ -91,13 +91,15 @@ DeviceTexture& Texture::UploadedTo(Graphics& graphics) const {
         Image image = given.pixels.empty() ? ReadPixels() : std::exchange(given, {});
         if (!isPremultiplied)
             Premultiply(image);
+        for (int i = CanDecodeAgain() ? graphics.Halvings() : 0; i > 0; --i)
+            image = image.Halved();
         uploaded = graphics.Upload(image);
     }
     return *uploaded;
 }
 
 void Texture::Unload() const {
-    if (!file.empty() || !png.empty())
+    if (CanDecodeAgain())
         uploaded.reset();
 }
 

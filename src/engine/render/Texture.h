@@ -16,6 +16,9 @@ struct Image {
     // Nothing when the bytes are not a PNG of a sane size.
     static std::optional<Image> DecodePng(std::string_view bytes);
     std::string EncodePng() const;
+    // Half as wide and as high, an odd side rounded up. Each pixel is the mean of the part of the picture that it
+    // covers, so a point given as a fraction of the picture's size shows the same on both.
+    Image Halved() const;
 };
 
 // A texture's pixels in the keeping of the graphics device, with premultiplied alpha.
@@ -43,15 +46,19 @@ public:
     Image ReadPixels() const;
     void SetPixels(Image image);
 
-    // Hands the pixels to the device the first time, and keeps no copy of them.
+    // Hands the pixels to the device the first time, and keeps no copy of them. A picture from a file or a PNG goes
+    // at the detail that the device asks for, while its size stays that of the whole picture.
     DeviceTexture& UploadedTo(Graphics& graphics) const;
     // Frees the device's copy of a picture that can be decoded again.
     void Unload() const;
 
     Wrap wrap = Wrap::Clamp;
+    // Not where the picture's parts lie too close together for its smaller levels to keep them apart.
+    bool allowsMipmaps = true;
 
 private:
     bool ReadSize(std::string_view header);
+    bool CanDecodeAgain() const { return !file.empty() || !png.empty(); }
     Image Decode() const;
 
     int width = 0;

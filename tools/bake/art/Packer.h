@@ -6,7 +6,8 @@
 
 namespace bake {
 
-constexpr int PAGE_SIDE = 2048;
+// Large enough for the interface's sprites to share one page, and so one draw call; any driver of ours takes it.
+constexpr int PAGE_SIDE = 4096;
 // Around each picture, so that filtering does not reach its neighbours even when it is drawn small.
 constexpr int PADDING = 4;
 constexpr int LONGEST_PICTURE_SIDE = PAGE_SIDE - 2 * PADDING;
