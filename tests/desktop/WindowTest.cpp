@@ -142,6 +142,20 @@ TEST_F(GraphicsTest, UnloadsThePicturesLeastLatelyDrawnOnceOverBudget) {
             textures[index]->UploadedTo(graphics);
         EXPECT_EQ(std::exchange(graphics.uploads, 0), frame.uploads) << "frame " << &frame - frames;
     }
+
+    // What is covered counts as drawn, to be there as soon as the cover goes.
+    TextureBudget tight(1);
+    for (const bool isCovered : {false, true, false}) {
+        list.Clear();
+        Paint({0, 0, 1, 1}, 0, {}, Blend::Straight, textures[0]);
+        if (isCovered) {
+            list.Cover();
+            Paint({0, 0, 1, 1}, 0, {}, Blend::Straight, textures[1]);
+        }
+        tight.MakeRoomFor(list, 0);
+        textures[0]->UploadedTo(graphics);
+    }
+    EXPECT_EQ(graphics.uploads, 0);
 }
 
 TEST_F(GraphicsTest, BringsPicturesFromFilesBackAtANewDetail) {

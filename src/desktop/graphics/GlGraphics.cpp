@@ -264,6 +264,8 @@ void GlGraphics::SetViewport(Vector2 surfaceSize, const Rect& area, float shownS
 }
 
 void GlGraphics::Draw(const DrawList& list) {
+    for (const Texture* texture : list.CoveredTextures())
+        texture->UploadedTo(*this); // it will be drawn as soon as the cover goes
     ClearTo(list.Background());
     Stream(GL_ARRAY_BUFFER, list.Vertices());
     Stream(GL_ELEMENT_ARRAY_BUFFER, list.Indices());

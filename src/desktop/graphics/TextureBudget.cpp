@@ -24,6 +24,8 @@ void TextureBudget::MakeRoomFor(const DrawList& list, int halvings) {
         NoteUse(batch.texture);
         NoteUse(batch.secondTexture);
     }
+    for (const Texture* texture : list.CoveredTextures())
+        NoteUse(texture);
     if (frame == lastLoadFrame)
         UnloadOldest();
     // Decoding leaves megabytes free in the middle of the heap, which only this gives back to the system.

@@ -5,7 +5,8 @@
 namespace desktop {
 
 // Bounds the memory that pictures take on the graphics device, which without a graphics card is the game's own. The
-// ones that have gone undrawn for longest are unloaded; those of the frame at hand never are.
+// ones that have gone undrawn for longest are unloaded; those of the frame at hand never are, nor those of what is
+// covered in it.
 class TextureBudget {
 public:
     // A match and its menu fit, so that nothing is decoded again until the landscape or the screen changes. Counted at

@@ -46,6 +46,7 @@ void DrawList::AddMesh(const Material& material, const Mesh& mesh, const Matrix&
 
 void DrawList::Clear() {
     Fill(Color::Black());
+    coveredTextures.clear();
 }
 
 void DrawList::BeginView(const Projection& view) {
@@ -73,6 +74,14 @@ void DrawList::Fill(Color color) {
     batches.clear();
     background = color;
     isMasked = false;
+}
+
+void DrawList::Cover() {
+    for (const Batch& batch : batches)
+        for (const Texture* texture : {batch.texture, batch.secondTexture})
+            if (texture && std::ranges::find(coveredTextures, texture) == coveredTextures.end())
+                coveredTextures.push_back(texture);
+    Fill(background);
 }
 
 template <class VertexAt>

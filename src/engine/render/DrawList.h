@@ -61,8 +61,13 @@ public:
     void ConfineView(const Rect& area);
     // Paints the whole screen, and so drops everything so far.
     void Fill(Color color);
+    // Drops everything so far, which something opaque now hides. The pictures that it was drawn with are still
+    // wanted, so that they are on the device at once when the cover goes.
+    void Cover();
 
     Color Background() const { return background; }
+    // Those of all that has been covered since the last Clear, each once.
+    const std::vector<const Texture*>& CoveredTextures() const { return coveredTextures; }
     const std::vector<ClipVertex>& Vertices() const { return vertices; }
     const std::vector<std::uint16_t>& Indices() const { return indices; }
     const std::vector<Batch>& Batches() const { return batches; }
@@ -76,6 +81,7 @@ private:
     std::vector<ClipVertex> vertices;
     std::vector<std::uint16_t> indices;
     std::vector<Batch> batches;
+    std::vector<const Texture*> coveredTextures;
     Color background = Color::Black();
     Projection projection;
     bool isMasked = false; // a mask has been drawn in this view

@@ -64,7 +64,8 @@ void FrameBuilder::DrawView(const Camera& camera) {
     if (camera.clearsColor)
         list.Fill(camera.backgroundColor);
     list.BeginView(projection);
-    if (camera.viewport != Camera::WHOLE_SCREEN)
+    mayCover = camera.viewport == Camera::WHOLE_SCREEN;
+    if (!mayCover)
         list.ConfineView(camera.viewport);
     DrawGroup(NO_GROUP);
 }
@@ -86,6 +87,8 @@ void FrameBuilder::DrawGroup(int group) {
     for (auto place = std::lower_bound(places.begin(), places.end(), group, before);
          place != places.end() && place->group == group; ++place) {
         const Entry& entry = entries[place->entry];
+        if (mayCover && entry.sorted->CoversView())
+            list.Cover(); // all that has been drawn lies under it
         if (entry.role == Role::Group)
             DrawGroup(place->entry);
         else

@@ -10,7 +10,8 @@ namespace engine {
 
 class Camera;
 
-// Puts what the cameras see into a draw list, in draw order, with the immediate-mode controls on top.
+// Puts what the cameras see into a draw list, in draw order, with the immediate-mode controls on top. What lies under
+// something that covers a camera's whole view is left out, but for the fill and the pictures that it wants.
 // Keep one: it allocates nothing once it has seen a frame of the same size.
 class FrameBuilder {
 public:
@@ -50,6 +51,7 @@ private:
     std::unordered_map<const RecordType*, Role> roles;
     std::vector<Entry> entries; // in tree order
     std::vector<Place> places;
+    bool mayCover = false; // the view at hand is the whole screen
     DrawList list;
 };
 

@@ -32,8 +32,16 @@ class Sorted : public Component {
 public:
     static void Describe(Fields<Sorted>& fields);
 
+    // Whether all that it draws is opaque and fills the view of a camera that sees it, so that nothing drawn before it
+    // could show. Whoever knows that says so while it holds; it is taken at its word.
+    bool CoversView() const { return coversView; }
+    void SetCoversView(bool covers) { coversView = covers; }
+
     SortingLayer sortingLayer;
     int sortingOrder = 0;
+
+private:
+    bool coversView = false;
 };
 
 // Draws everything at and below its object as one unit, at its own place in the order. Groups nest.

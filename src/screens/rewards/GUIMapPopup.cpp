@@ -38,6 +38,7 @@ void GUIMapPopup::OnEnable() {
 void GUIMapPopup::Show(Callback onFinished, bool immediately, float delay, bool callInvokes) {
     AnalyticsStatistics::SendGameEvent(AnalyticsKeys::MAP_ENTER);
     textControl->HideImmediately();
+    isMapInPlace = false;
     ShowMap();
     OnMapNeedToShow.Raise(true);
     const auto onShown = [this, onFinished](Ref<GUIControl> control) {
@@ -74,6 +75,7 @@ void GUIMapPopup::CloseButton_OnClick() {
     if (isClosing || PinataManager::Instance()->IsPinataPickAvailable())
         return;
     isClosing = true;
+    UpdateCover();
     textControl->Hide({this, [this](Ref<GUIControl>) { mapObject->TryHide(); }});
 }
 
@@ -92,6 +94,8 @@ void GUIMapPopup::ScrollButton_OnUp() {
 }
 
 void GUIMapPopup::Map_OnMapInitialized() {
+    isMapInPlace = true;
+    UpdateCover();
     if (!isClosing)
         textControl->Show();
 }

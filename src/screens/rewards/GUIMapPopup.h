@@ -21,6 +21,8 @@ public:
 
 protected:
     void OnEnable() override;
+    // From the end of the map's own show to the first request to close.
+    bool IsPictureWhole() const override { return isMapInPlace && !isClosing; }
     // The hint goes, then the map, then the popup. Refused while a piñata waits.
     void CloseButton_OnClick() override;
     void TouchManager_AndroidEscapeEvent() override;
@@ -44,5 +46,6 @@ private:
 
     engine::Ref<Map> mapObject;
     engine::Vector3 mapSwipeStartPosition;
+    bool isMapInPlace = false;
     bool isClosing = false;
 };

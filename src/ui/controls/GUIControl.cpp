@@ -3,6 +3,7 @@
 #include "core/tweens/Tweener.h"
 #include "engine/assets/ContentCheck.h"
 #include "engine/math/Random.h"
+#include "engine/render/Renderer.h"
 #include "engine/scene/SceneObject.h"
 
 #include <algorithm>
@@ -63,6 +64,7 @@ void GUIControl::Describe(Fields<GUIControl>& fields) {
     fields.Add("notUsedForScreenAnimatingCondition", &GUIControl::notUsedForScreenAnimatingCondition);
     fields.Add("isAnimatingIgnoreTimeScale", &GUIControl::isAnimatingIgnoreTimeScale);
     fields.Add("deactivateOnHideObjects", &GUIControl::deactivateOnHideObjects);
+    fields.Add("coversScreen", &GUIControl::coversScreen);
 }
 
 void GUIControl::Validate(ContentCheck& check) const {
@@ -73,6 +75,9 @@ void GUIControl::Validate(ContentCheck& check) const {
     }
     for (const ControlData& entry : controlsData)
         check.Require(entry.control && entry.control.Get() != this, "an entry of controlsData needs another control");
+    if (coversScreen)
+        check.Require(static_cast<bool>(Owner()->GetComponent<SortingGroup>()),
+                      "a control that covers the screen needs a SortingGroup on its object");
 }
 
 void GUIControl::Show(Callback onFinished, bool immediately, float delay, bool callInvokes) {
@@ -85,6 +90,7 @@ void GUIControl::Show(Callback onFinished, bool immediately, float delay, bool c
     for (const ControlData& entry : controlsData)
         if (entry.control)
             entry.control->Show({}, immediately, entry.DrawShowDelay() + delay, callInvokes);
+    UpdateCover();
 
     if (Owner()->IsActiveInHierarchy())
         StartRoutine(StartAnimation({std::move(onFinished), callInvokes}));
@@ -94,6 +100,7 @@ void GUIControl::Show(Callback onFinished, bool immediately, float delay, bool c
 
 void GUIControl::Hide(Callback onFinished, bool immediately, float delay, bool callInvokes) {
     hasBegunToHide = true;
+    UpdateCover();
     immediately = immediately || !Owner()->IsActiveInHierarchy();
     HideControls(immediately, delay, callInvokes);
 
@@ -162,6 +169,7 @@ Routine GUIControl::StartAnimation(ActionWithInvokes completion) {
     const Waiter waiter(this);
     while (IsAnimating())
         co_await (isAnimatingIgnoreTimeScale ? Wait::RealSeconds(POLL_INTERVAL) : Wait::Seconds(POLL_INTERVAL));
+    UpdateCover();
     completion.onFinished(this);
 
     if (!IsHidden())
@@ -212,6 +220,13 @@ float GUIControl::LongestRun(float ShowableObject::*delay, float TweenData::*dur
         if (entry.control)
             longest = std::max(longest, entry.*delay + entry.control->LongestRun(delay, durationScale));
     return longest;
+}
+
+void GUIControl::UpdateCover() {
+    if (!coversScreen)
+        return;
+    if (const Ref<SortingGroup> group = Owner()->GetComponent<SortingGroup>())
+        group->SetCoversView(!hasBegunToHide && IsShown() && IsPictureWhole());
 }
 
 void GUIControl::SetControlActive(bool active) {

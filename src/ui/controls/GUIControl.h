@@ -82,6 +82,12 @@ public:
     void SetNotUsedForScreenAnimatingCondition(bool isNotUsed) { notUsedForScreenAnimatingCondition = isNotUsed; }
 
 protected:
+    // For a control that covers the screen: whether its picture is whole, beyond its own tweens and children.
+    virtual bool IsPictureWhole() const { return true; }
+    // Tells the drawing whether what lies behind the control can be left out. Call it again when IsPictureWhole
+    // changes; showing and hiding call it themselves.
+    void UpdateCover();
+
     virtual engine::Routine StartAnimation(ActionWithInvokes completion);
     virtual engine::Routine WaitForRealTimeSeconds(float time);
     virtual void ShowTweenData(bool immediately, float delay);
@@ -92,6 +98,9 @@ protected:
     bool notUsedForScreenAnimatingCondition = false;
     bool isAnimatingIgnoreTimeScale = true; // as tweens do, so that it finishes in a paused game
     std::vector<engine::Ref<engine::SceneObject>> deactivateOnHideObjects;
+    // Its picture is opaque over the whole screen from the end of a show to the start of the next hide, so nothing
+    // behind it is drawn meanwhile. The SortingGroup on its object is where the covering begins.
+    bool coversScreen = false;
 
 private:
     class Waiter;

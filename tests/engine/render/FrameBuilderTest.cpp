@@ -75,6 +75,40 @@ Camera: {}
     EXPECT_EQ(DrawOrder(), "BCAED");
 }
 
+TEST_F(FrameBuilderTest, LeavesOutWhatACoverHidesButTheFillAndThePictures) {
+    const Ref<SceneObject> root = Spawn(R"(
+/Front: {Camera: {depth: 1, cullingMask: Interface}}
+/Back: {Camera: {cullingMask: World, clearsColor: true, backgroundColor: [0, 0, 1, 1]}}
+/A: {MeshRenderer: {}}
+/Interface:
+  layer: Interface
+  /B: {MeshRenderer: {}}
+  /Cover:
+    SortingGroup: {sortingOrder: 1}
+    /D: {MeshRenderer: {}}
+    /C: {MeshRenderer: {sortingOrder: -1}}
+  /E: {MeshRenderer: {sortingOrder: 2}}
+)");
+    const Ref<Texture> picture = Texture::Create({1, 1, {{}}});
+    root->GetTransform()->Find("A")->GetComponent<MeshRenderer>()->material->texture = picture;
+    const Ref<SortingGroup> cover = root->GetComponentInChildren<SortingGroup>();
+    cover->SetCoversView(true);
+    EXPECT_EQ(DrawOrder(), "CDE");
+    EXPECT_EQ(builder.Build().Background(), (Color{0, 0, 1, 1}));
+    EXPECT_THAT(builder.Build().CoveredTextures(), ElementsAre(picture.Get())) << "to be there when the cover goes";
+
+    const Ref<Camera> front = root->GetTransform()->Find("Front")->GetComponent<Camera>();
+    front->viewport = {0, 0, 0.5f, 1};
+    std::string order = DrawOrder();
+    std::erase_if(order, [](char letter) { return letter < 'A' || letter > 'Z'; }); // the mask beside the half
+    EXPECT_EQ(order, "ABCDE") << "a cover of half the screen hides nothing";
+
+    front->viewport = Camera::WHOLE_SCREEN;
+    cover->SetCoversView(false);
+    EXPECT_EQ(DrawOrder(), "ABCDE");
+    EXPECT_THAT(builder.Build().CoveredTextures(), testing::IsEmpty());
+}
+
 TEST_F(FrameBuilderTest, LeavesOutWhatCannotBeSeen) {
     Spawn(R"(
 /Eye: {position: [10000, 0], Camera: {zoom: 2}}

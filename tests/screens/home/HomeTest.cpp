@@ -9,6 +9,7 @@
 #include "screens/home/family/GUIHomeScreenEgg.h"
 #include "screens/home/family/GUIHomeScreenPenguin.h"
 #include "support/game/TestGame.h"
+#include "support/game/WorldMarker.h"
 #include "ui/GUIManager.h"
 #include "ui/controls/GUIControl.h"
 #include "ui/popups/GUIPopupManager.h"
@@ -124,6 +125,14 @@ TEST_F(Home, IsLeftByItsButtonAndByTheBackKeyButNotFromUnderAPopup) {
     game.player.Press(*HomeScreen(), "startButton");
     WaitFor(GUIScreenType::Menu);
     EXPECT_FALSE(HomeScreen());
+}
+
+TEST_F(Home, HidesTheWorldUntilItBeginsToGo) {
+    GoHome({.hatched = 1});
+    WorldMarker world(game);
+    EXPECT_FALSE(world.IsDrawn());
+    game.player.Press(*HomeScreen(), "startButton");
+    EXPECT_TRUE(world.IsDrawn());
 }
 
 TEST_F(Home, KeepsADueEggForTheNextVisitWhenThePlayerLeavesAtOnce) {

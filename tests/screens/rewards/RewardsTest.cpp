@@ -9,6 +9,7 @@
 #include "screens/rewards/GUIDailyGiftScreen.h"
 #include "screens/rewards/GUIRouletteSlot.h"
 #include "support/game/TestGame.h"
+#include "support/game/WorldMarker.h"
 #include "ui/GUIManager.h"
 #include "ui/popups/GUIPopupManager.h"
 #include "ui/screens/GUIScreenManager.h"
@@ -114,6 +115,18 @@ TEST(MapPopup, ClosesByItsButtonAndUnderAHammeredBackKey) {
         game.RunFor(0.2f);
     }
     EXPECT_FALSE(Popup(MapPopup));
+}
+
+TEST(MapPopup, HidesTheWorldOnlyWhileItIsWhole) {
+    MapGame game(10);
+    WorldMarker world(game);
+    game.OpenMap(0.2f);
+    EXPECT_TRUE(world.IsDrawn()) << "through the sea as it comes in";
+    game.RunFor(0.8f);
+    EXPECT_FALSE(world.IsDrawn());
+    game.player.Press(*Popup(MapPopup), "closeButton");
+    EXPECT_TRUE(world.IsDrawn()) << "as soon as it begins to go";
+    EXPECT_TRUE(game.MapCloses());
 }
 
 TEST(PinataPopup, HoldsTheMapUntilItIsBurstAndItsBatConfirmed) {
