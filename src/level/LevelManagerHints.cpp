@@ -37,8 +37,11 @@ void LevelManager::ListenForHints() {
         if (isAllowedToStartPlaying && TutorialManager::Instance()->IsHitTutorialFinished())
             ShowMiniHelp(false);
     });
+    // A release that swings has done what the hint asks, so the hint is gone before the bat meets the penguin.
     Listen(BeatingCharacter::OnTouchEnd, [this](bool isSuccesed) {
-        if (isAllowedToStartPlaying && !isSuccesed)
+        if (isSuccesed)
+            ShowMiniHelp(false);
+        else if (isAllowedToStartPlaying)
             ShowMiniHelp(true, true);
     });
     Listen(GUIMapPopup::OnMapNeedToShow, [this](bool isMapShowing) {

@@ -81,6 +81,22 @@ TEST_F(Overlay, BannersQueueByPriority) {
     EXPECT_EQ(Banner(), "");
 }
 
+TEST_F(Overlay, TheMenusBannersLeaveWithTheMenu) {
+    using enum AnnouncerType;
+    const auto leave = [&](GUIScreenType from, AnnouncerType first, AnnouncerType second) {
+        overlay->ShowAnnouncer(first);
+        overlay->ShowAnnouncer(second);
+        world.RunFor(0.1f); // still coming in
+        GUIScreenManager::OnHideCurrentAndShowScreen.Raise(from, GUIScreenType::Game);
+        world.RunFor(0.3f);
+        std::string shown = Banner();
+        world.RunFor(5);
+        return shown;
+    };
+    EXPECT_EQ(leave(GUIScreenType::Menu, Excellent, Amazing), "") << "neither the one on the screen nor the next";
+    EXPECT_EQ(leave(GUIScreenType::Game, Excellent, Amazing), "Excellent") << "the match's own banners stay";
+}
+
 TEST_F(Overlay, TheAimHintStandsBackWhileABannerIsUp) {
     const auto hint = overlay->GetTransform()->Find("Middle/Center/Hint")->Owner()->GetComponent<GUIControl>();
     const auto isHintBack = [&] { return world.RunUntil([&] { return hint->IsShown(); }, 1); };

@@ -109,8 +109,11 @@ void GUIUniversalScreen::OnEnable() {
     Listen(GUIScreen::OnShowStart, &Self::GUIScreen_OnShowStart);
     Listen(GUIScreen::OnShow, &Self::GUIScreen_OnShow);
     Listen(GUIScreen::OnHide, &Self::GUIScreen_OnHide);
-    Listen(GUIScreenManager::OnHideCurrentAndShowScreen,
-           [this](GUIScreenType, GUIScreenType to) { ApplyHidingScreens(to); });
+    Listen(GUIScreenManager::OnHideCurrentAndShowScreen, [this](GUIScreenType from, GUIScreenType to) {
+        ApplyHidingScreens(to);
+        if (from == GUIScreenType::Menu)
+            EndAnnouncers();
+    });
     Listen(GUIScreenManager::OnSwitchPlaneShown, &Self::GUIScreenManager_OnSwitchPlaneShown);
     Listen(GUIMapPopup::OnMapNeedToShow, &Self::GUIMapPopup_OnMapNeedToShow);
     Listen(GameStatistics::OnMatchesCountChanged, &Self::GameStatistics_OnMatchesCountChanged);

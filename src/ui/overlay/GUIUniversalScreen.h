@@ -110,7 +110,9 @@ private:
 
     void TryShowNextAnnouncer();
     void PlayAnnouncerPhase(AnnouncerPhase phase, Callback onFinished);
+    void PlayAnnouncerExit();
     void FinishAnnouncer();
+    void EndAnnouncers();
 
     std::vector<CoinsScreenChangeSettings> changeSettings;
     engine::Ref<spxUIItem> mainButton;

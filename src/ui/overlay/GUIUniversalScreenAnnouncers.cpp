@@ -44,8 +44,10 @@ void GUIUniversalScreen::TryShowNextAnnouncer() {
         }
         lastAnnouncerControlInfo = banner;
         UpdateSwipeHelp();
-        PlayAnnouncerPhase(AnnouncerPhase::Entrance,
-                           {this, [this](Ref<GUIControl>) { announcerPhase = AnnouncerPhase::Hold; }});
+        PlayAnnouncerPhase(AnnouncerPhase::Entrance, {this, [this](Ref<GUIControl>) {
+                                                          if (announcerPhase == AnnouncerPhase::Entrance)
+                                                              announcerPhase = AnnouncerPhase::Hold;
+                                                      }});
         StatsManager::CommonStats().AddCoins(static_cast<float>(banner.info.reward));
     }
 }
@@ -55,7 +57,19 @@ void GUIUniversalScreen::Update() {
         return;
     currentDelayTime += Time::DeltaTime();
     if (currentDelayTime > lastAnnouncerControlInfo->info.middleDuration)
-        PlayAnnouncerPhase(AnnouncerPhase::Exit, {this, [this](Ref<GUIControl>) { FinishAnnouncer(); }});
+        PlayAnnouncerExit();
+}
+
+void GUIUniversalScreen::PlayAnnouncerExit() {
+    PlayAnnouncerPhase(AnnouncerPhase::Exit, {this, [this](Ref<GUIControl>) { FinishAnnouncer(); }});
+}
+
+// The menu's banners praise a purchase or greet a landscape: they leave with the menu instead of crossing into the
+// match, and those still waiting are dropped.
+void GUIUniversalScreen::EndAnnouncers() {
+    announcerInfosQueue.clear();
+    if (lastAnnouncerControlInfo && announcerPhase != AnnouncerPhase::Exit)
+        PlayAnnouncerExit();
 }
 
 void GUIUniversalScreen::PlayAnnouncerPhase(AnnouncerPhase phase, Callback onFinished) {

@@ -6,6 +6,7 @@
 #include "progression/stats/GameStatistics.h"
 
 #include <algorithm>
+#include <cctype>
 #include <filesystem>
 #include <fmt/core.h>
 #include <map>
@@ -32,6 +33,20 @@ int LevelCount() {
 
 int LevelsWon() {
     return std::min(GameStatistics().CurrentGenerationLevel(), LevelCount());
+}
+
+// Letters, digits and single dashes, so that a name such as "dialog.No ads here!" needs no quotes in a shell.
+std::string FileSafe(std::string_view name) {
+    std::string safe;
+    for (const char letter : name) {
+        if (std::isalnum(static_cast<unsigned char>(letter)) != 0)
+            safe += letter;
+        else if (!safe.empty() && safe.back() != '-')
+            safe += '-';
+    }
+    while (safe.ends_with('-'))
+        safe.pop_back();
+    return safe;
 }
 
 std::string HashOf(const PreferenceValues& saved) {
@@ -94,7 +109,7 @@ class PlayCommand final : public Command {
     }
 
     void Save(const Image& picture, const std::string& name) {
-        WriteFile(fmt::format("{}/{:03}-{}.png", shotsFolder, ++shotCount, name), picture.EncodePng());
+        WriteFile(fmt::format("{}/{:03}-{}.png", shotsFolder, ++shotCount, FileSafe(name)), picture.EncodePng());
     }
 
     void PrintMatches() const {
