@@ -1,5 +1,6 @@
 #include "InterfaceFixture.h"
 #include "engine/assets/ContentCheck.h"
+#include "progression/stats/StatsManager.h"
 #include "screens/rewards/GUIMapPopup.h"
 #include "ui/overlay/GUIUniversalScreen.h"
 #include "ui/screens/GUIScreenManager.h"
@@ -16,6 +17,7 @@ protected:
         Spawn<GUIScreenManager>(R"(
             GUIScreenManager: {switchPlaneTemplate: templates/ui/screens/SwitchPlane, screensTemplates: templates/Game})")
             ->ShowScreen(GUIScreenType::Game);
+        world.Spawn("extends: templates/managers/SoundManager"); // a banner's coins ring
         overlay = Spawn<GUIUniversalScreen>(R"(
             extends: templates/ui/overlay/Universal
             GUIUniversalScreen:
@@ -23,7 +25,7 @@ protected:
               announcersControlsInfos:
                 - {info: [SoClose, 1]}
                 - [Cool, [Cool, 1, 0, 0.2, 1, 0.2]]
-                - [Amazing, [Amazing, 2, 0, 0.2, 1, 0.2]]
+                - [Amazing, [Amazing, 2, 0, 0.2, 1, 0.2, 30]]
                 - [Excellent, [Excellent, 2, 0, 0.2, 1, 0.2]])");
         overlay->ShowImmediately();
         overlay->SetCautchProlongedTouchesFromMainButton(true);
@@ -93,8 +95,12 @@ TEST_F(Overlay, TheMenusBannersLeaveWithTheMenu) {
         world.RunFor(5);
         return shown;
     };
+    const auto coins = [] { return StatsManager::CommonStats().Coins(); };
+    const float before = coins();
     EXPECT_EQ(leave(GUIScreenType::Menu, Excellent, Amazing), "") << "neither the one on the screen nor the next";
+    EXPECT_FLOAT_EQ(coins(), before + 30) << "a dropped banner still brings its coins";
     EXPECT_EQ(leave(GUIScreenType::Game, Excellent, Amazing), "Excellent") << "the match's own banners stay";
+    EXPECT_FLOAT_EQ(coins(), before + 60);
 }
 
 TEST_F(Overlay, TheAimHintStandsBackWhileABannerIsUp) {

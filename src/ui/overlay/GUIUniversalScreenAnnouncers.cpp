@@ -65,8 +65,10 @@ void GUIUniversalScreen::PlayAnnouncerExit() {
 }
 
 // The menu's banners praise a purchase or greet a landscape: they leave with the menu instead of crossing into the
-// match, and those still waiting are dropped.
+// match, and those still waiting are dropped, though not the coins that they would have brought.
 void GUIUniversalScreen::EndAnnouncers() {
+    for (const AnnouncerControlInfo& banner : announcerInfosQueue)
+        StatsManager::CommonStats().AddCoins(static_cast<float>(banner.info.reward));
     announcerInfosQueue.clear();
     if (lastAnnouncerControlInfo && announcerPhase != AnnouncerPhase::Exit)
         PlayAnnouncerExit();
