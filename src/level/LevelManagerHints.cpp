@@ -92,6 +92,9 @@ void LevelManager::ShowMiniHelp(bool isShowed, bool withDelay) {
 }
 
 void LevelManager::SetIsNeedShowMiniHelp(bool isNeeded) {
+    // A request may come late, such as the bear's arrival ending behind the home: it shows only where the hint belongs.
+    if (isNeeded && !IsHintedScreen(GUIScreenManager::Instance()->CurrentScreenType()))
+        return;
     if (std::exchange(isNeedShowMiniHelp, isNeeded) == isNeeded)
         return;
     if (const auto overlay = GUIScreenManager::Instance()->ScreenByType<GUIUniversalScreen>(GUIScreenType::Universal))

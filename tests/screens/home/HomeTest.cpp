@@ -3,6 +3,7 @@
 #include "core/effects/ParticleSystemManager.h"
 #include "engine/host/Screen.h"
 #include "engine/skeleton/Skeleton.h"
+#include "level/LevelManager.h"
 #include "progression/stats/StatsManager.h"
 #include "screens/home/GUIEggPopup.h"
 #include "screens/home/GUIHomeScreen.h"
@@ -63,6 +64,10 @@ protected:
     static std::string Hatched() { return Text("Top/Center/Eggs/EggCounter/Label"); }
     static std::string TimeLeft() { return Text("Timer/Bubble/Time"); }
     static std::size_t ChickCount() { return HomeScreen()->GetComponentsInChildren<GUIHomeScreenPenguin>().size(); }
+    static bool IsAimHintHidden() {
+        const auto hint = Screens()->ScreenByType(GUIScreenType::Universal)->GetTransform()->Find("Middle/Center/Hint");
+        return hint->Owner()->GetComponent<GUIControl>()->IsHidden();
+    }
     static bool IsEggInNest() { return Part("Family/Nest")->GetComponent<GUIHomeScreenEgg>()->IsEggAvailable(); }
     static std::string ClipOf(const std::string& member) {
         return Part("Family/" + member)->GetComponentInChildren<Skeleton>()->Current(0)->clip->Name();
@@ -88,16 +93,38 @@ TEST_F(Home, ShowsTheHatchedChicksAndCountsDownTheNextEgg) {
 
 TEST_F(Home, KeepsTheAimHintOfTheMenuAway) {
     game.player.WaitForMenu();
-    const auto hint = Screens()->ScreenByType(GUIScreenType::Universal)->GetTransform()->Find("Middle/Center/Hint");
-    const auto isHintHidden = [&] { return hint->Owner()->GetComponent<GUIControl>()->IsHidden(); };
-    ASSERT_TRUE(game.RunUntil([&] { return !isHintHidden(); }, 10));
+    ASSERT_TRUE(game.RunUntil([] { return !IsAimHintHidden(); }, 10));
 
     // The hint lies above the curtain between two screens: it must be gone before the home comes out behind it.
     game.player.Press(*Screens()->ScreenByType(GUIScreenType::Menu), "homeButton");
     ASSERT_TRUE(game.RunUntil([] { return HomeScreen() && HomeScreen()->Owner()->IsActiveInHierarchy(); }, 5));
-    EXPECT_TRUE(isHintHidden());
+    EXPECT_TRUE(IsAimHintHidden());
     game.RunFor(5);
-    EXPECT_TRUE(isHintHidden());
+    EXPECT_TRUE(IsAimHintHidden());
+}
+
+TEST_F(Home, KeepsTheAimHintAwayWhenTheBearArrivesBehindIt) {
+    // On a new level the bear comes by golf cart, and a ready egg takes the player home before he has arrived.
+    game.Relaunch();
+    autoplay::SavedGame{.level = 4, .isLevelNew = true}.Store();
+    autoplay::SavedFamily{.hatched = 2, .pending = 1, .secondsIncubated = LONG_AGO}.Store();
+    game.Launch();
+    WaitFor(GUIScreenType::Home);
+    ASSERT_FALSE(LevelManager::Instance()->IsAllowedToStartPlaying());
+    ASSERT_TRUE(game.RunUntil([] { return LevelManager::Instance()->IsAllowedToStartPlaying(); }, 10));
+    game.RunFor(5);
+    EXPECT_TRUE(IsAimHintHidden());
+
+    // The menu still gives it.
+    WaitFor(EggPopup);
+    TapEggOpen();
+    game.RunFor(2.5f);
+    game.player.Press(*Popup(EggPopup), "rewardConfirmButton");
+    ASSERT_TRUE(game.RunUntil([] { return !IsOpen(EggPopup); }, 3));
+    EXPECT_TRUE(IsAimHintHidden());
+    game.player.Press(*HomeScreen(), "startButton");
+    WaitFor(GUIScreenType::Menu);
+    EXPECT_TRUE(game.RunUntil([] { return !IsAimHintHidden(); }, 5));
 }
 
 TEST_F(Home, IsLeftByItsButtonAndByTheBackKeyButNotFromUnderAPopup) {
