@@ -220,6 +220,11 @@ void Map::TryHide() {
 
     if (PinataManager::Instance()->IsPinataPickAvailable())
         return;
+    // The car's dust hangs in the world, at its own size: it would stand over the shrinking map.
+    if (dustEffectHandler) {
+        dustEffectHandler->Stop();
+        dustEffectHandler->Clear();
+    }
     fadeShowHideTweenColor->SetBeginState();
     mapShowHideTweenScale->SetBeginState(0, [](ITweener&) { OnMapReadyToClose.Raise(); });
 }
