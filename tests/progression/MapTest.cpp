@@ -2,6 +2,7 @@
 
 #include "core/tweens/TransformTweens.h"
 #include "engine/assets/ContentCheck.h"
+#include "engine/particles/ParticleEmitter.h"
 #include "flight/penguin/FlyingCharacter.h"
 #include "progression/map/Map.h"
 #include "progression/map/MapActivityObject.h"
@@ -138,6 +139,25 @@ TEST_F(LevelMap, ClosedEarlyItStillCollectsAndWaitsForThePinata) {
     world.RunFor(10);
     EXPECT_THAT(events, ElementsAre("opening", "Toucan", "arrived"));
     ExpectOpenAtPointTwo();
+}
+
+TEST_F(LevelMap, TakesTheCarsDustAwayAsItBeginsToClose) {
+    const auto dust = [&] {
+        int particles = 0;
+        for (const Ref<ParticleEmitter>& emitter : map->Owner()->GetComponentsInChildren<ParticleEmitter>())
+            if (emitter->GetTransform()->Parent()->Owner()->Name().starts_with("FX_Mapcar_dust"))
+                particles += emitter->ParticleCount();
+        return particles;
+    };
+    StatsManager::GameStats().PreviousMapLevel.Set(0); // to drive to the new level again
+    Destroy(map->Owner());
+    map = world.Spawn<Map>(MAP);
+    map->Initialize();
+    ASSERT_TRUE(world.RunUntil([&] { return dust() > 0; }, 5)) << "the car is on its way";
+    PinataManager::Instance()->SetIsPinataPickAvailable(false);
+    map->TryHide();
+    world.RunFor(0.2f);
+    EXPECT_EQ(dust(), 0) << "dust hangs at its own size, and would stand over the shrinking map";
 }
 
 TEST(MapScrollView, GivesPastItsSoftBordersAndSpringsBack) {
