@@ -94,6 +94,12 @@ TEST_F(GraphicsTest, GivesMipmapsToAPictureShownSmallWhateverElseItsCallDraws) {
     EXPECT_GT(small.g, 128) << "shown at an eighth, it is mostly the white around the middle";
 }
 
+TEST_F(GraphicsTest, MakesEveryLevelOfMipmapsOfAPictureOfOddSides) {
+    const Ref<Texture> texture = Texture::Create({37, 5, std::vector<Color32>(185, WHITE)});
+    Paint({100, 100, 2, 1}, 0, {}, Blend::Straight, texture);
+    EXPECT_EQ(PixelAt(100, 100), WHITE) << "a missing level leaves the picture unfinished, and black";
+}
+
 TEST(GlGraphics, HalvesPicturesForASmallWindow) {
     const struct {
         float windowWidth;

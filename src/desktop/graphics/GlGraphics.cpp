@@ -171,14 +171,21 @@ bool IsShownSmall(const DrawList& list, const DrawList::Batch& batch, Vector2 Cl
 
 class GlTexture final : public DeviceTexture {
 public:
-    // With a mipmapping filter set first, the driver makes room for all the levels at once; they are only made once a
-    // draw needs them. Made later, the room would move the picture into a new allocation, and for a moment it would
-    // be held twice.
+    // Every level of mipmaps is made here, from the picture, rather than by the driver once a draw first needs them:
+    // the software renderer holds on to a picture whose levels it has made itself, often until the game ends, long
+    // after the picture is deleted. With a mipmapping filter set first, the driver makes room for all the levels at
+    // once; made level by level, the room would move the picture into a new allocation, held twice for a moment.
     GlTexture(const Image& image, bool canMipmap) : width(image.width), height(image.height) {
         glGenTextures(1, &name);
         glBindTexture(GL_TEXTURE_2D, name);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, canMipmap ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR);
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, image.pixels.data());
+        Store(0, image);
+        Image level;
+        int index = 0;
+        for (const Image* larger = &image; canMipmap && (larger->width > 1 || larger->height > 1); larger = &level) {
+            level = larger->Halved(Image::OddSide::RoundedDown);
+            Store(++index, level);
+        }
         if (glGetError() != GL_NO_ERROR)
             LogError(fmt::format("The graphics driver refused a picture of {} x {}", width, height));
         Bind(Texture::Wrap::Clamp, false);
@@ -187,8 +194,6 @@ public:
 
     void Bind(Texture::Wrap newWrap, bool usesMipmaps) {
         glBindTexture(GL_TEXTURE_2D, name);
-        if (usesMipmaps && !std::exchange(hasMipmaps, true))
-            glGenerateMipmap(GL_TEXTURE_2D);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, usesMipmaps ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR);
         if (std::exchange(wrap, newWrap) == newWrap)
             return;
@@ -209,11 +214,15 @@ public:
     }
 
 private:
+    static void Store(int level, const Image& image) {
+        glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA, image.width, image.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                     image.pixels.data());
+    }
+
     GLuint name = 0;
     int width;
     int height;
     Texture::Wrap wrap = Texture::Wrap::Repeat; // as a new texture is
-    bool hasMipmaps = false;
 };
 
 } // namespace

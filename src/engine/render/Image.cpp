@@ -15,16 +15,15 @@ static_assert(sizeof(Color32) == 4, "pixels are handed to the codec as they lie"
 
 constexpr int CHANNELS = 4;
 
-// How one side of n pixels is shared out among the m = ceil(n / 2) pixels of the halved side. In units of 1 / m of
-// an old pixel, new pixel j spans [j n, j n + n) and old pixel i spans [i m, i m + m), so each new pixel is made of
-// whole units: m of each of two old pixels on an even side, and a part of up to three on an odd one.
+// How one side of n pixels is shared out among the m pixels of the halved side, m being n / 2 rounded either way. In
+// units of 1 / m of an old pixel, new pixel j spans [j n, j n + n) and old pixel i spans [i m, i m + m), so each new
+// pixel is made of whole units: m of each of two old pixels on an even side, and a part of up to three on an odd one.
 struct Share {
     int first = 0; // the first old pixel
     std::array<std::uint32_t, 3> units{};
 };
 
-std::vector<Share> ShareOut(int n) {
-    const int m = (n + 1) / 2;
+std::vector<Share> ShareOut(int n, int m) {
     std::vector<Share> shares(m);
     for (int j = 0; j < m; ++j) {
         Share& share = shares[j];
@@ -33,6 +32,10 @@ std::vector<Share> ShareOut(int n) {
             share.units.at(k) = std::min((i + 1) * m, (j + 1) * n) - std::max(i * m, j * n);
     }
     return shares;
+}
+
+int HalfOf(int n, Image::OddSide odd) {
+    return odd == Image::OddSide::RoundedUp ? (n + 1) / 2 : std::max(1, n / 2);
 }
 
 using Channels = std::array<std::uint8_t, CHANNELS>;
@@ -92,11 +95,11 @@ std::string Image::EncodePng() const {
     return bytes;
 }
 
-Image Image::Halved() const {
+Image Image::Halved(OddSide odd) const {
     if (width % 2 == 0 && height % 2 == 0)
         return HalvedEvenly(*this);
-    const std::vector<Share> across = ShareOut(width);
-    const std::vector<Share> down = ShareOut(height);
+    const std::vector<Share> across = ShareOut(width, HalfOf(width, odd));
+    const std::vector<Share> down = ShareOut(height, HalfOf(height, odd));
     // Every new pixel is made of width x height units, whatever its place.
     const auto whole = static_cast<std::uint64_t>(width) * static_cast<std::uint64_t>(height);
     Image half{static_cast<int>(across.size()), static_cast<int>(down.size())};

@@ -16,9 +16,12 @@ struct Image {
     // Nothing when the bytes are not a PNG of a sane size.
     static std::optional<Image> DecodePng(std::string_view bytes);
     std::string EncodePng() const;
-    // Half as wide and as high, an odd side rounded up. Each pixel is the mean of the part of the picture that it
-    // covers, so a point given as a fraction of the picture's size shows the same on both.
-    Image Halved() const;
+    // Rounded down, an odd side halves as the levels of mipmaps do.
+    enum class OddSide { RoundedUp, RoundedDown };
+
+    // Half as wide and as high. Each pixel is the mean of the part of the picture that it covers, so a point given as
+    // a fraction of the picture's size shows the same on both.
+    Image Halved(OddSide odd = OddSide::RoundedUp) const;
 };
 
 // A texture's pixels in the keeping of the graphics device, with premultiplied alpha.

@@ -29,20 +29,29 @@ TEST(Image, HalvesIntoTheMeanOfWhatEachPixelCovers) {
         });
         return pixels;
     };
+    using enum Image::OddSide;
     const struct {
         Image image;
+        Image::OddSide odd;
         Image half;
     } cases[] = {
-        {{2, 2, {{0, 0, 0, 0}, {255, 255, 255, 255}, {10, 20, 30, 40}, {1, 2, 3, 4}}}, {1, 1, {{67, 69, 72, 75}}}},
-        {{1, 1, grey({9})}, {1, 1, grey({9})}},
+        {{2, 2, {{0, 0, 0, 0}, {255, 255, 255, 255}, {10, 20, 30, 40}, {1, 2, 3, 4}}},
+         RoundedUp,
+         {1, 1, {{67, 69, 72, 75}}}},
+        {{1, 1, grey({9})}, RoundedUp, {1, 1, grey({9})}},
         // Thirds of the middle pixel go to each side.
-        {{3, 1, grey({0, 90, 255})}, {2, 1, grey({30, 200})}},
+        {{3, 1, grey({0, 90, 255})}, RoundedUp, {2, 1, grey({30, 200})}},
         // A bright middle stays in the middle: a place on the picture keeps its fraction of the size.
-        {{5, 1, grey({0, 0, 255, 0, 0})}, {3, 1, grey({0, 153, 0})}},
-        {{3, 5, grey(std::vector<std::uint8_t>(15, 77))}, {2, 3, grey(std::vector<std::uint8_t>(6, 77))}},
+        {{5, 1, grey({0, 0, 255, 0, 0})}, RoundedUp, {3, 1, grey({0, 153, 0})}},
+        {{3, 5, grey(std::vector<std::uint8_t>(15, 77))}, RoundedUp, {2, 3, grey(std::vector<std::uint8_t>(6, 77))}},
+        // As mipmaps halve: the middle pixel is shared between the two halves.
+        {{5, 1, grey({0, 0, 255, 0, 0})}, RoundedDown, {2, 1, grey({51, 51})}},
+        {{3, 1, grey({0, 90, 255})}, RoundedDown, {1, 1, grey({115})}},
+        {{1, 3, grey({30, 60, 90})}, RoundedDown, {1, 1, grey({60})}},
+        {{1, 1, grey({9})}, RoundedDown, {1, 1, grey({9})}},
     };
     for (const auto& c : cases) {
-        const Image half = c.image.Halved();
+        const Image half = c.image.Halved(c.odd);
         EXPECT_EQ(half.width, c.half.width);
         EXPECT_EQ(half.height, c.half.height);
         EXPECT_EQ(half.pixels, c.half.pixels) << c.image.width << " x " << c.image.height;
