@@ -176,6 +176,30 @@ TEST_F(ContentBake, OutlinesTheCellsThatAMostlyClearSpritePaints) {
     EXPECT_FALSE(Sprite("art/ui", "full").shape);
 }
 
+TEST_F(ContentBake, GivesAGradientTheFewestStopsThatKeepItsRows) {
+    Write("art/ui/sky.svg",
+          Svg("<defs><linearGradient id='air' x2='0' y2='1'><stop stop-color='#FF0000'/><stop offset='0.5' "
+              "stop-color='#00FF00'/><stop offset='1' stop-color='#0000FF'/></linearGradient></defs>"
+              "<g class='piece' id='sky' data-box='0 0 4 40' data-gradient='y'><rect x='-1' width='6' height='40' "
+              "fill='url(#air)'/></g>"));
+    BakeAndLaunch();
+
+    const SpriteDefinition& sky = Sprite("art/ui", "sky");
+    ASSERT_TRUE(sky.gradient);
+    // The edges hold the colours of the outer rows, whose middles are half a row in; the bend at the middle lies
+    // between two rows.
+    std::vector<float> times;
+    for (const Gradient::Stop& stop : sky.gradient->stops)
+        times.push_back(stop.time);
+    EXPECT_THAT(times, ElementsAre(0, 0.0125f, 0.4875f, 0.5125f, 0.9875f, 1));
+    for (int row = 0; row < 40; ++row) {
+        const Color32 drawn = Color32::From(sky.gradient->Evaluate((static_cast<float>(row) + 0.5f) / 40));
+        const Color32 painted = Pixel("art/ui_page0", sky.uv, 1, row);
+        for (const auto channel : {&Color32::r, &Color32::g, &Color32::b, &Color32::a})
+            EXPECT_LE(std::abs(drawn.*channel - painted.*channel), 1) << "row " << row;
+    }
+}
+
 TEST_F(ContentBake, SpillsOntoAnotherPage) {
     Write("art/sky/big.svg", Svg(Block("a", "", 2100) + Block("b", "", 2100)));
     BakeAndLaunch();
@@ -270,6 +294,11 @@ TEST_F(ContentBake, NamesEveryBadFileWithItsLineOnEveryRun) {
         {"art/ui/id.svg", Svg("<g id='f'/>\n" + Block("f")), ":3: expected each id once"},
         {"art/ui/use.svg", Svg("<use href='#g'/>"), ":2: expected an id of this file, found '#g'"},
         {"art/ui/taken.svg", Svg(Block("good")), ":2: expected each sprite of an atlas once"},
+        {"art/ui/across.svg", Svg(Block("h", "data-gradient='x'")), ":2: expected a data-gradient of y"},
+        {"art/ui/striped.svg",
+         Svg("<g class='piece' id='i' data-gradient='y'><rect width='4' height='8' fill='red'/>"
+             "<rect x='4' width='4' height='8' fill='blue'/></g>"),
+         ":2: expected each row of 'i' to be one colour"},
     };
     Write("a/good.yaml", "a: 1");
     Write("art/ui/good.svg", Svg(Block("good")));

@@ -75,6 +75,21 @@ TEST_F(GraphicsTest, BlendsAndShowsPicturesUpright) {
     EXPECT_EQ(texture->ReadPixels().pixels, picture.pixels) << "read back from the device";
 }
 
+TEST_F(GraphicsTest, TintsEachPartOfACallByItsOwnColour) {
+    const Ref<Texture> texture = Texture::Create({1, 1, {GREEN}});
+    Paint({0, 0, 100, 180}, 0, WHITE, Blend::Straight, texture);
+    ASSERT_FALSE(list.Batches().at(0).isTinted);
+    EXPECT_EQ(PixelAt(50, 90), GREEN);
+
+    Paint({100, 0, 100, 180}, 0, {255, 255, 255, 128}, Blend::Straight, texture);
+    Paint({200, 0, 100, 180}, 0, WHITE, Blend::Straight, texture);
+    ASSERT_EQ(list.Batches().size(), 1);
+    EXPECT_TRUE(list.Batches()[0].isTinted) << "once tinted, the whole call is";
+    EXPECT_EQ(PixelAt(50, 90), GREEN);
+    EXPECT_EQ(PixelAt(150, 90), (Color32{0, 128, 0, 255}));
+    EXPECT_EQ(PixelAt(250, 90), GREEN);
+}
+
 TEST_F(GraphicsTest, ShowsAPictureFromAFileAtTheDetailOfTheWindow) {
     const Ref<Texture> texture = Texture::CreateFromPng(Image{2, 2, {RED, GREEN, BLUE, RED}}.EncodePng());
     Paint({0, 0, 320, 180}, 0, {}, Blend::Straight, texture);

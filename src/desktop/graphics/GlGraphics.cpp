@@ -35,6 +35,8 @@ void main() {
 // once it is shown at less than 2^BIAS (0.59) of its size, and is read alone at half that.
 constexpr float BIAS = -0.75f;
 
+// Each call's program multiplies in only what changes its colour: the tint unless every vertex is opaque white, and
+// each picture that it draws with. The bias is left out where no picture has mipmaps, as it would change nothing.
 constexpr std::string_view FRAGMENT_SHADER = R"(
 #ifdef GL_FRAGMENT_PRECISION_HIGH
 precision highp float;
@@ -46,15 +48,23 @@ uniform sampler2D second;
 varying vec2 firstUv;
 varying vec2 secondUv;
 varying vec4 tint;
+#if IS_BIASED
+#define SAMPLE(picture, uv) texture2D(picture, uv, BIAS)
+#else
+#define SAMPLE(picture, uv) texture2D(picture, uv)
+#endif
 void main() {
-    gl_FragColor = tint
+    vec4 color = vec4(1.0);
+#if IS_TINTED
+    color = tint;
+#endif
 #if HAS_FIRST
-        * texture2D(first, firstUv, BIAS)
+    color *= SAMPLE(first, firstUv);
 #endif
 #if HAS_SECOND
-        * texture2D(second, secondUv, BIAS)
+    color *= SAMPLE(second, secondUv);
 #endif
-        ;
+    gl_FragColor = color;
 })";
 
 struct Attribute {
@@ -69,9 +79,17 @@ constexpr std::array<Attribute, 4> ATTRIBUTES{{{"position", 4, GL_FLOAT, offseto
                                                {"uv2", 2, GL_FLOAT, offsetof(ClipVertex, uv2)},
                                                {"color", 4, GL_UNSIGNED_BYTE, offsetof(ClipVertex, color)}}};
 
-constexpr std::size_t ProgramIndex(bool hasFirst, bool hasSecond) {
-    return (hasFirst ? 1 : 0) + (hasSecond ? 2 : 0);
-}
+// What a call's program needs to know.
+struct ProgramKey {
+    bool hasFirst = false;
+    bool hasSecond = false;
+    bool isTinted = false;
+    bool isBiased = false;
+
+    std::size_t Index() const {
+        return (hasFirst ? 1 : 0) + (hasSecond ? 2 : 0) + (isTinted ? 4 : 0) + (isBiased ? 8 : 0);
+    }
+};
 
 void AttachShader(GLuint program, GLenum stage, const std::string& source) {
     const GLuint shader = glCreateShader(stage);
@@ -82,12 +100,13 @@ void AttachShader(GLuint program, GLenum stage, const std::string& source) {
     glDeleteShader(shader);
 }
 
-GLuint BuildProgram(bool hasFirst, bool hasSecond) {
+GLuint BuildProgram(ProgramKey key) {
     const GLuint program = glCreateProgram();
     AttachShader(program, GL_VERTEX_SHADER, std::string(VERTEX_SHADER));
     AttachShader(program, GL_FRAGMENT_SHADER,
-                 fmt::format("#define HAS_FIRST {:d}\n#define HAS_SECOND {:d}\n#define BIAS {:.2f}\n{}", hasFirst,
-                             hasSecond, BIAS, FRAGMENT_SHADER));
+                 fmt::format("#define HAS_FIRST {:d}\n#define HAS_SECOND {:d}\n#define IS_TINTED {:d}\n"
+                             "#define IS_BIASED {:d}\n#define BIAS {:.2f}\n{}",
+                             key.hasFirst, key.hasSecond, key.isTinted, key.isBiased, BIAS, FRAGMENT_SHADER));
     for (GLuint i = 0; i < ATTRIBUTES.size(); ++i)
         glBindAttribLocation(program, i, ATTRIBUTES[i].name);
     glLinkProgram(program);
@@ -232,7 +251,11 @@ GlGraphics::GlGraphics()
       canMipmap(DriverSays(GL_EXTENSIONS, "GL_OES_texture_npot")) {
     for (const bool hasFirst : {false, true})
         for (const bool hasSecond : {false, true})
-            programs[ProgramIndex(hasFirst, hasSecond)] = BuildProgram(hasFirst, hasSecond);
+            for (const bool isTinted : {false, true})
+                for (const bool isBiased : {false, true}) {
+                    const ProgramKey key{hasFirst, hasSecond, isTinted, isBiased};
+                    programs[key.Index()] = BuildProgram(key);
+                }
 
     glGenBuffers(1, &vertexBuffer);
     glGenBuffers(1, &indexBuffer);
@@ -310,9 +333,13 @@ void GlGraphics::ClearTo(Color color) {
 
 void GlGraphics::DrawBatch(const DrawList& list, const DrawList::Batch& batch) {
     SetDepth(batch);
-    glUseProgram(programs[ProgramIndex(batch.texture, batch.secondTexture)]);
-    Bind(list, batch, 1, &ClipVertex::uv2);
-    Bind(list, batch, 0, &ClipVertex::uv);
+    const bool secondUsesMipmaps = Bind(list, batch, 1, &ClipVertex::uv2);
+    const bool firstUsesMipmaps = Bind(list, batch, 0, &ClipVertex::uv);
+    const ProgramKey key{.hasFirst = batch.texture != nullptr,
+                         .hasSecond = batch.secondTexture != nullptr,
+                         .isTinted = batch.isTinted,
+                         .isBiased = firstUsesMipmaps || secondUsesMipmaps};
+    glUseProgram(programs[key.Index()]);
     for (GLuint i = 0; i < ATTRIBUTES.size(); ++i)
         glVertexAttribPointer(i, ATTRIBUTES[i].size, ATTRIBUTES[i].type, ATTRIBUTES[i].type != GL_FLOAT,
                               sizeof(ClipVertex),
@@ -321,15 +348,16 @@ void GlGraphics::DrawBatch(const DrawList& list, const DrawList::Batch& batch) {
                    BufferOffset(batch.firstIndex * sizeof(std::uint16_t)));
 }
 
-void GlGraphics::Bind(const DrawList& list, const DrawList::Batch& batch, int unit, Vector2 ClipVertex::*uv) {
+bool GlGraphics::Bind(const DrawList& list, const DrawList::Batch& batch, int unit, Vector2 ClipVertex::*uv) {
     const Texture* texture = unit == 0 ? batch.texture : batch.secondTexture;
     if (!texture)
-        return;
+        return false;
     glActiveTexture(GL_TEXTURE0 + unit);
     auto& uploaded = static_cast<GlTexture&>(texture->UploadedTo(*this));
-    uploaded.Bind(texture->wrap,
-                  canMipmap && texture->allowsMipmaps &&
-                      (!isSoftware || IsShownSmall(list, batch, uv, uploaded.Size(), Vector2(width, height))));
+    const bool usesMipmaps = canMipmap && texture->allowsMipmaps &&
+                             (!isSoftware || IsShownSmall(list, batch, uv, uploaded.Size(), Vector2(width, height)));
+    uploaded.Bind(texture->wrap, usesMipmaps);
+    return usesMipmaps;
 }
 
 } // namespace desktop

@@ -26,11 +26,12 @@ public:
 private:
     void ClearTo(engine::Color color);
     void DrawBatch(const engine::DrawList& list, const engine::DrawList::Batch& batch);
-    // The batch's first texture on unit 0, its second on unit 1, with mipmaps where it is shown small.
-    void Bind(const engine::DrawList& list, const engine::DrawList::Batch& batch, int unit,
+    // The batch's first texture on unit 0, its second on unit 1, with mipmaps where it is shown small; whether it has
+    // them.
+    bool Bind(const engine::DrawList& list, const engine::DrawList::Batch& batch, int unit,
               engine::Vector2 engine::DrawList::ClipVertex::*uv);
 
-    std::array<unsigned, 4> programs{}; // by which of the two textures they sample
+    std::array<unsigned, 16> programs{}; // by what they multiply in
     unsigned vertexBuffer = 0;
     unsigned indexBuffer = 0;
     int left = 0;

@@ -8,6 +8,7 @@ namespace {
 
 constexpr std::size_t MAX_BATCH_VERTICES = 1 << 16;
 constexpr Color32 CLEAR{0, 0, 0, 0};
+constexpr Color32 WHITE{255, 255, 255, 255};
 
 template <class T>
 T AttributeAt(const std::vector<T>& values, std::size_t index) {
@@ -98,12 +99,14 @@ void DrawList::Append(const Material& material, std::size_t count, VertexAt vert
         tint.a = 0;
     const bool isTinted = tint != Color32{};
     const bool isStraight = material.blend == Blend::Straight;
+    bool addsTint = false;
     for (std::size_t i = 0; i < count; ++i) {
         const Vertex vertex = vertexAt(i);
         const Color32 color = isStraight ? Premultiplied(vertex.color) : vertex.color;
+        const Color32 tinted = isTinted ? color * tint : color;
+        addsTint = addsTint || tinted != WHITE;
         vertices.push_back({projection.Project(vertex.position),
-                            vertex.uv * material.textureScale + material.textureOffset, vertex.uv2,
-                            isTinted ? color * tint : color});
+                            vertex.uv * material.textureScale + material.textureOffset, vertex.uv2, tinted});
     }
 
     // An index beyond the vertices would make the device read another object's, or none at all. A triangle that is
@@ -121,8 +124,10 @@ void DrawList::Append(const Material& material, std::size_t count, VertexAt vert
             indices.push_back(static_cast<std::uint16_t>(offset + vertexOf(index)));
     }
     batch.indexCount = indices.size() - batch.firstIndex;
-    if (indices.size() > firstIndex)
+    if (indices.size() > firstIndex) {
+        batch.isTinted = batch.isTinted || addsTint;
         return;
+    }
     vertices.resize(firstVertex);
     if (batch.indexCount == 0)
         batches.pop_back(); // made for this call alone

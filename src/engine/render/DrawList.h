@@ -38,6 +38,8 @@ public:
         const Texture* secondTexture = nullptr;
         Depth depth = Depth::Ignore;
         bool clearsDepth = false;
+        // Some vertex is not opaque white, so its colour changes the texels.
+        bool isTinted = false;
         std::size_t firstVertex = 0;
         std::size_t firstIndex = 0;
         std::size_t indexCount = 0;

@@ -6,8 +6,8 @@ namespace engine {
 
 class DrawList;
 
-// As one quad, or as its shape; its pivot at the matrix's origin, the colour premultiplied. Nothing for a reference
-// that names no sprite.
+// As one quad, as its shape, or as the colours of its gradient; its pivot at the matrix's origin, the colour
+// premultiplied. Nothing for a reference that names no sprite.
 void DrawSprite(DrawList& list, const SpriteRef& sprite, const Matrix& toWorld, Color32 color);
 
 } // namespace engine

@@ -21,6 +21,7 @@ void SpriteDefinition::Describe(Fields<SpriteDefinition>& fields) {
     fields.Add("page", &SpriteDefinition::page);
     fields.Add("borders", &SpriteDefinition::borders);
     fields.Add("shape", &SpriteDefinition::shape);
+    fields.Add("gradient", &SpriteDefinition::gradient);
 }
 
 void SpriteAtlas::Describe(Fields<SpriteAtlas>& fields) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/math/Gradient.h"
 #include "engine/math/Rect.h"
 #include "engine/render/Material.h"
 #include "engine/sprites/SpriteShape.h"
@@ -16,6 +17,9 @@ struct SliceBorders {
     static void Describe(Fields<SliceBorders>& fields);
 };
 
+// The most stops that a sprite drawn as a gradient has.
+constexpr std::size_t MOST_GRADIENT_STOPS = 32;
+
 // One picture of an atlas. Areas are in units, relative to the pivot, y up. For a rig's pieces the pivot is the
 // drawing's origin.
 struct SpriteDefinition {
@@ -26,7 +30,10 @@ struct SpriteDefinition {
     int page = 0;
     std::optional<SliceBorders> borders;
     std::optional<SpriteShape> shape; // none when it is painted all over
-    SpriteOutline outline;            // made from the shape as the atlas loads; empty for a quad
+    // For a sprite of one colour across each row: its premultiplied colours from the top (0) to the bottom (1), with
+    // which it is drawn instead of its picture. It shows the same, without the cost of sampling a picture.
+    std::optional<Gradient> gradient;
+    SpriteOutline outline; // made from the shape as the atlas loads; empty for a quad
 
     static void Describe(Fields<SpriteDefinition>& fields);
 };

@@ -95,3 +95,29 @@ TEST(SpriteShape, IsWhatADrawnSpriteCovers) {
         EXPECT_NEAR(AreaOf(points, list.Indices()), covered, 1e-2f) << name;
     }
 }
+
+TEST(DrawSprite, DrawsAGradientAsTheColoursOfItsStopsWithoutItsPicture) {
+    TestWorld world;
+    world.Define("art/test", R"({class: SpriteAtlas, sprites: [
+        {name: sky, area: [0, 0, 10, 100], uv: [0, 0, 1, 1], gradient: {0: "#FF0000", 0.25: "#00FF00", 1: "#0000FF"}}]})");
+    SpriteRef sprite;
+    ASSERT_TRUE(SpriteRef::ReadShortForm(DataNode::Scalar("test/sky"), sprite));
+    DrawList list;
+    DrawSprite(list, sprite, {}, {128, 128, 128, 128});
+
+    ASSERT_EQ(list.Batches().size(), 1);
+    EXPECT_EQ(list.Batches()[0].texture, nullptr);
+    const std::pair<float, Color32> expected[] = {
+        {100, {128, 0, 0, 128}}, {75, {0, 128, 0, 128}}, {0, {0, 0, 128, 128}}};
+    ASSERT_EQ(list.Vertices().size(), 2 * std::size(expected));
+    for (std::size_t i = 0; i < list.Vertices().size(); ++i) {
+        const DrawList::ClipVertex& vertex = list.Vertices()[i];
+        EXPECT_EQ(vertex.position.x, i % 2 == 0 ? 0 : 10) << i;
+        EXPECT_EQ(vertex.position.y, expected[i / 2].first) << i;
+        EXPECT_EQ(vertex.color, expected[i / 2].second) << i;
+    }
+    std::vector<Vector2> points;
+    for (const DrawList::ClipVertex& vertex : list.Vertices())
+        points.emplace_back(vertex.position.x, vertex.position.y);
+    EXPECT_NEAR(AreaOf(points, list.Indices()), 1000, 1e-3f) << "the whole sprite, once";
+}

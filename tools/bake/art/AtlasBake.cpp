@@ -4,6 +4,7 @@
 #include "art/Drawing.h"
 #include "art/Packer.h"
 #include "art/Shape.h"
+#include "engine/sprites/SpriteAtlas.h"
 
 #include <fmt/format.h>
 
@@ -26,6 +27,7 @@ struct Sprite {
     Vector2 pivot;
     std::optional<std::vector<float>> slice;
     std::optional<SpriteShape> shape;
+    std::optional<Gradient> gradient;
 };
 
 Rect Grown(const Rect& rect, float margin) {
@@ -109,6 +111,54 @@ void CheckSize(const Sprite& sprite) {
                                                      sprite.box.height));
 }
 
+// The picture's rows as stops at their middles, and at its top and bottom edges, where filtering holds the edge's
+// colour. A stop is left out while the straight line between the stops kept passes within one step of every row's
+// colour: the rows are a gradient's colours rounded, so a closer line would follow the rounding and need many more.
+std::optional<Gradient> ReadGradient(const Sprite& sprite, const Drawing& drawing, Drawing::Element element) {
+    const std::optional<DataNode> setting = drawing.Setting(element, "data-gradient");
+    if (!setting)
+        return std::nullopt;
+    if (setting->Text() != "y")
+        setting->FailExpecting("a data-gradient of y");
+    const Image& image = sprite.picture.image;
+    std::vector<std::pair<float, Color32>> rows{{0.0f, image.pixels.front()}};
+    for (int y = 0; y < image.height; ++y) {
+        const auto row = image.pixels.begin() + static_cast<std::ptrdiff_t>(y) * image.width;
+        if (std::any_of(row, row + image.width, [&](Color32 pixel) { return pixel != *row; }))
+            throw ContentError(sprite.where, fmt::format("expected each row of '{}' to be one colour, as it has a "
+                                                         "data-gradient; row {} is not",
+                                                         sprite.name, y));
+        rows.emplace_back((static_cast<float>(y) + 0.5f) / static_cast<float>(image.height), *row);
+    }
+    rows.emplace_back(1.0f, image.pixels.back());
+
+    const auto fits = [&](std::size_t from, std::size_t to) {
+        for (std::size_t i = from + 1; i < to; ++i) {
+            const float t = (rows[i].first - rows[from].first) / (rows[to].first - rows[from].first);
+            const Color32 a = rows[from].second, b = rows[to].second, c = rows[i].second;
+            for (const auto channel : {&Color32::r, &Color32::g, &Color32::b, &Color32::a})
+                if (std::abs(static_cast<float>(a.*channel) + t * static_cast<float>(b.*channel - a.*channel) -
+                             static_cast<float>(c.*channel)) > 1)
+                    return false;
+        }
+        return true;
+    };
+    Gradient gradient;
+    for (std::size_t from = 0;;) {
+        gradient.stops.push_back({rows[from].first, rows[from].second.ToColor()});
+        if (from + 1 == rows.size())
+            break;
+        std::size_t to = from + 1;
+        while (to + 1 < rows.size() && fits(from, to + 1))
+            ++to;
+        from = to;
+    }
+    if (gradient.stops.size() > MOST_GRADIENT_STOPS)
+        throw ContentError(sprite.where, fmt::format("expected the gradient of '{}' in at most {} stops, found {}",
+                                                     sprite.name, MOST_GRADIENT_STOPS, gradient.stops.size()));
+    return gradient;
+}
+
 Sprite MakeSprite(std::string name, Drawing& drawing, Drawing::Element element) {
     Sprite sprite{std::move(name), drawing.Where(element)};
     sprite.slice = drawing.Numbers(element, "data-slice", "left top right bottom");
@@ -126,6 +176,7 @@ Sprite MakeSprite(std::string name, Drawing& drawing, Drawing::Element element) 
     sprite.pivot = pivot ? Vector2((*pivot)[0], (*pivot)[1]) : sprite.box.Center();
     CheckSize(sprite);
     sprite.shape = FindShape(sprite.picture);
+    sprite.gradient = ReadGradient(sprite, drawing, element);
     return sprite;
 }
 
@@ -180,6 +231,14 @@ DataNode Describe(const Sprite& sprite, const Packing::Place& place) {
         DataNode& runs = cells.Set("runs", DataNode(DataNode::Kind::List));
         for (const int number : shape->runs)
             runs.Append(DataNode::Number(number));
+    }
+    if (const auto& gradient = sprite.gradient) {
+        DataNode& stops = node.Set("gradient", DataNode());
+        for (const Gradient::Stop& stop : gradient->stops) {
+            const Color32 color = Color32::From(stop.color);
+            stops.Set(fmt::format("{}", stop.time),
+                      DataNode::Scalar(fmt::format("#{:02X}{:02X}{:02X}{:02X}", color.r, color.g, color.b, color.a)));
+        }
     }
     return node;
 }
