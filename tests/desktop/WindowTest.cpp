@@ -17,6 +17,7 @@ constexpr Color32 RED{255, 0, 0, 255};
 constexpr Color32 GREEN{0, 255, 0, 255};
 constexpr Color32 BLUE{0, 0, 255, 255};
 constexpr Color32 WHITE{255, 255, 255, 255};
+constexpr Color32 BLACK{0, 0, 0, 255};
 
 // Draws in pixels, with z from -1 to 1.
 class GraphicsTest : public testing::Test {
@@ -59,6 +60,28 @@ TEST_F(GraphicsTest, AMaskHidesOnlyWhatIsLaterAndBehind) {
     Paint({1.9f, 1.9f, 0.1f, 0.1f}, 0, {}, Blend::DepthMask);
     Paint({0, 0, 2, 2}, 0.5f, GREEN);
     EXPECT_EQ(PixelAt(50, 20), GREEN) << "another camera's masks do not count";
+}
+
+// A frame with masks is drawn apart, and must still come out in the viewport, the bars black, whatever its size.
+TEST_F(GraphicsTest, ShowsAFrameWithMasksInTheViewportBetweenItsBars) {
+    Paint({0, 0, 320, 180}, 0.5f, RED);
+    Paint({0, 0, 160, 180}, 0, {}, Blend::DepthMask);
+    Paint({0, 0, 320, 180}, 0.5f, GREEN);
+    GlGraphics graphics;
+    const Rect whole{0, 0, 320, 180};
+    const struct {
+        Rect area;
+        std::vector<std::pair<int, Color32>> colorsAt; // along a row
+    } cases[] = {{whole, {{10, RED}, {150, RED}, {170, GREEN}, {310, GREEN}}},
+                 {{80, 0, 160, 180}, {{70, BLACK}, {90, RED}, {230, GREEN}, {250, BLACK}}}};
+    for (const auto& c : cases) {
+        graphics.SetViewport({320, 180}, c.area, 1);
+        graphics.Draw(list);
+        graphics.SetViewport({320, 180}, whole, 1);
+        const Image picture = graphics.Capture();
+        for (const auto& [x, color] : c.colorsAt)
+            EXPECT_EQ(picture.pixels.at(90 * 320 + x), color) << c.area.x << " " << x;
+    }
 }
 
 TEST_F(GraphicsTest, BlendsAndShowsPicturesUpright) {

@@ -3,6 +3,7 @@
 #include "engine/base/Log.h"
 
 #include <GLES2/gl2.h>
+#include <GLES2/gl2ext.h>
 #include <algorithm>
 #include <cmath>
 #include <fmt/format.h>
@@ -144,6 +145,11 @@ const void* BufferOffset(std::size_t bytes) {
     return reinterpret_cast<const void*>(bytes); // NOLINT(performance-no-int-to-ptr): GL reads it back as a number
 }
 
+bool HasMasks(const DrawList& list) {
+    return std::ranges::any_of(list.Batches(),
+                               [](const DrawList::Batch& batch) { return batch.depth != DrawList::Depth::Ignore; });
+}
+
 void SetDepth(const DrawList::Batch& batch) {
     const bool isMask = batch.depth == DrawList::Depth::Write;
     (batch.depth == DrawList::Depth::Ignore ? glDisable : glEnable)(GL_DEPTH_TEST);
@@ -244,11 +250,70 @@ private:
     Texture::Wrap wrap = Texture::Wrap::Repeat; // as a new texture is
 };
 
+// The whole viewport, showing the whole of a picture of its size. Pictures are read from their top row (above).
+constexpr std::array<ClipVertex, 4> WHOLE_VIEWPORT{{{{-1, -1}, {0, 1}, {}, {255, 255, 255, 255}},
+                                                    {{1, -1}, {1, 1}, {}, {255, 255, 255, 255}},
+                                                    {{-1, 1}, {0, 0}, {}, {255, 255, 255, 255}},
+                                                    {{1, 1}, {1, 0}, {}, {255, 255, 255, 255}}}};
+
+void PointAttributesAt(std::size_t firstVertex) {
+    for (GLuint i = 0; i < ATTRIBUTES.size(); ++i)
+        glVertexAttribPointer(i, ATTRIBUTES[i].size, ATTRIBUTES[i].type, ATTRIBUTES[i].type != GL_FLOAT,
+                              sizeof(ClipVertex),
+                              BufferOffset(firstVertex * sizeof(ClipVertex) + ATTRIBUTES[i].offset));
+}
+
 } // namespace
+
+// A picture the size of the viewport with a depth buffer of its own, which a frame with masks is drawn into.
+class GlGraphics::MaskedFrame {
+public:
+    MaskedFrame(int width, int height, bool hasDeepDepth) : width(width), height(height) {
+        glGenTextures(1, &picture);
+        glBindTexture(GL_TEXTURE_2D, picture);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+        // Shown pixel for pixel, so that nothing is mixed with its neighbours.
+        for (const GLenum filter : {GL_TEXTURE_MIN_FILTER, GL_TEXTURE_MAG_FILTER})
+            glTexParameteri(GL_TEXTURE_2D, filter, GL_NEAREST);
+        for (const GLenum axis : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T})
+            glTexParameteri(GL_TEXTURE_2D, axis, GL_CLAMP_TO_EDGE);
+        glBindTexture(GL_TEXTURE_2D, 0);
+        glGenRenderbuffers(1, &depth);
+        glBindRenderbuffer(GL_RENDERBUFFER, depth);
+        glRenderbufferStorage(GL_RENDERBUFFER, hasDeepDepth ? GL_DEPTH_COMPONENT24_OES : GL_DEPTH_COMPONENT16, width,
+                              height);
+        glGenFramebuffers(1, &framebuffer);
+        glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, picture, 0);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, depth);
+        if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE)
+            LogError(fmt::format("The graphics driver cannot draw masks into a picture of {} x {}", width, height));
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    }
+    ~MaskedFrame() {
+        glDeleteFramebuffers(1, &framebuffer);
+        glDeleteRenderbuffers(1, &depth);
+        glDeleteTextures(1, &picture);
+    }
+    MaskedFrame(const MaskedFrame&) = delete;
+    MaskedFrame& operator=(const MaskedFrame&) = delete;
+
+    bool HasSize(int newWidth, int newHeight) const { return width == newWidth && height == newHeight; }
+    void DrawInto() const { glBindFramebuffer(GL_FRAMEBUFFER, framebuffer); }
+    void BindPicture() const { glBindTexture(GL_TEXTURE_2D, picture); }
+
+private:
+    GLuint picture = 0;
+    GLuint depth = 0;
+    GLuint framebuffer = 0;
+    int width;
+    int height;
+};
 
 GlGraphics::GlGraphics()
     : isSoftware(DriverSays(GL_RENDERER, "llvmpipe") || DriverSays(GL_RENDERER, "softpipe")),
-      canMipmap(DriverSays(GL_EXTENSIONS, "GL_OES_texture_npot")) {
+      canMipmap(DriverSays(GL_EXTENSIONS, "GL_OES_texture_npot")),
+      hasDeepDepth(DriverSays(GL_EXTENSIONS, "GL_OES_depth24")) {
     for (const bool hasFirst : {false, true})
         for (const bool hasSecond : {false, true})
             for (const bool isTinted : {false, true})
@@ -257,6 +322,9 @@ GlGraphics::GlGraphics()
                     programs[key.Index()] = BuildProgram(key);
                 }
 
+    glGenBuffers(1, &wholeViewportBuffer);
+    glBindBuffer(GL_ARRAY_BUFFER, wholeViewportBuffer);
+    glBufferData(GL_ARRAY_BUFFER, sizeof(WHOLE_VIEWPORT), WHOLE_VIEWPORT.data(), GL_STATIC_DRAW);
     glGenBuffers(1, &vertexBuffer);
     glGenBuffers(1, &indexBuffer);
     glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer);
@@ -271,6 +339,8 @@ GlGraphics::GlGraphics()
 }
 
 GlGraphics::~GlGraphics() {
+    maskedFrame.reset();
+    glDeleteBuffers(1, &wholeViewportBuffer);
     glDeleteBuffers(1, &vertexBuffer);
     glDeleteBuffers(1, &indexBuffer);
     for (const GLuint program : programs)
@@ -298,9 +368,13 @@ void GlGraphics::SetViewport(Vector2 surfaceSize, const Rect& area, float shownS
 void GlGraphics::Draw(const DrawList& list) {
     for (const Texture* texture : list.CoveredTextures())
         texture->UploadedTo(*this); // it will be drawn as soon as the cover goes
-    ClearTo(list.Background());
     Stream(GL_ARRAY_BUFFER, list.Vertices());
     Stream(GL_ELEMENT_ARRAY_BUFFER, list.Indices());
+    if (HasMasks(list)) {
+        DrawMasked(list);
+        return;
+    }
+    ClearTo(list.Background(), hasBars);
     for (const DrawList::Batch& batch : list.Batches())
         DrawBatch(list, batch);
 }
@@ -319,9 +393,40 @@ std::unique_ptr<DeviceTexture> GlGraphics::Upload(const Image& premultiplied) {
     return std::make_unique<GlTexture>(premultiplied, canMipmap);
 }
 
-void GlGraphics::ClearTo(Color color) {
+// The window has no depth buffer: without a graphics card, every pixel of every frame costs more with one, even where
+// nothing tests it. A frame with masks is drawn into a picture that has one, and then shown as it stands.
+void GlGraphics::DrawMasked(const DrawList& list) {
+    if (!maskedFrame || !maskedFrame->HasSize(width, height)) {
+        maskedFrame.reset(); // the old one's memory is free for the new
+        maskedFrame = std::make_unique<MaskedFrame>(width, height, hasDeepDepth);
+    }
+    maskedFrame->DrawInto();
+    glViewport(0, 0, width, height);
+    ClearTo(list.Background(), false);
+    for (const DrawList::Batch& batch : list.Batches())
+        DrawBatch(list, batch);
+
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glViewport(left, bottom, width, height);
+    if (hasBars)
+        ClearTo(Color::Black(), false);
+    glDisable(GL_DEPTH_TEST);
     glColorMask(true, true, true, true);
-    if (hasBars) {
+    glDisable(GL_BLEND);
+    glUseProgram(programs[ProgramKey{.hasFirst = true}.Index()]);
+    glActiveTexture(GL_TEXTURE0);
+    maskedFrame->BindPicture();
+    glBindBuffer(GL_ARRAY_BUFFER, wholeViewportBuffer);
+    PointAttributesAt(0);
+    glDrawArrays(GL_TRIANGLE_STRIP, 0, static_cast<GLsizei>(WHOLE_VIEWPORT.size()));
+    glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer);
+    glBindTexture(GL_TEXTURE_2D, 0);
+    glEnable(GL_BLEND);
+}
+
+void GlGraphics::ClearTo(Color color, bool withBars) {
+    glColorMask(true, true, true, true);
+    if (withBars) {
         glClearColor(0, 0, 0, 1);
         glClear(GL_COLOR_BUFFER_BIT);
         glEnable(GL_SCISSOR_TEST);
@@ -340,10 +445,7 @@ void GlGraphics::DrawBatch(const DrawList& list, const DrawList::Batch& batch) {
                          .isTinted = batch.isTinted,
                          .isBiased = firstUsesMipmaps || secondUsesMipmaps};
     glUseProgram(programs[key.Index()]);
-    for (GLuint i = 0; i < ATTRIBUTES.size(); ++i)
-        glVertexAttribPointer(i, ATTRIBUTES[i].size, ATTRIBUTES[i].type, ATTRIBUTES[i].type != GL_FLOAT,
-                              sizeof(ClipVertex),
-                              BufferOffset(batch.firstVertex * sizeof(ClipVertex) + ATTRIBUTES[i].offset));
+    PointAttributesAt(batch.firstVertex);
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.indexCount), GL_UNSIGNED_SHORT,
                    BufferOffset(batch.firstIndex * sizeof(std::uint16_t)));
 }

@@ -24,14 +24,20 @@ public:
     int Halvings() const override { return halvings; }
 
 private:
-    void ClearTo(engine::Color color);
+    class MaskedFrame;
+
+    void DrawMasked(const engine::DrawList& list);
+    // The whole surface black and then the viewport in the colour, with bars; else just the viewport.
+    void ClearTo(engine::Color color, bool withBars);
     void DrawBatch(const engine::DrawList& list, const engine::DrawList::Batch& batch);
     // The batch's first texture on unit 0, its second on unit 1, with mipmaps where it is shown small; whether it has
     // them.
     bool Bind(const engine::DrawList& list, const engine::DrawList::Batch& batch, int unit,
               engine::Vector2 engine::DrawList::ClipVertex::*uv);
 
-    std::array<unsigned, 16> programs{}; // by what they multiply in
+    std::array<unsigned, 16> programs{};      // by what they multiply in
+    std::unique_ptr<MaskedFrame> maskedFrame; // made for the first frame with masks, and again for a new size
+    unsigned wholeViewportBuffer = 0;
     unsigned vertexBuffer = 0;
     unsigned indexBuffer = 0;
     int left = 0;
@@ -42,6 +48,7 @@ private:
     bool hasBars = false;
     bool isSoftware = false;
     bool canMipmap = false;
+    bool hasDeepDepth = false;
 };
 
 } // namespace desktop
