@@ -114,6 +114,7 @@ TEST_F(LevelMap, OpensTheNextLevelAndCollectsWhatStandsThere) {
         map = world.Spawn<Map>(MAP);
         events.clear();
         map->Initialize();
+        EXPECT_EQ(StatsManager::GameStats().PreviousMapLevel(), 1) << "the levels won unseen count as seen, but one";
         EXPECT_EQ(map->MapLevelByIndex(2).point->GetColor().r, 0);
         EXPECT_THAT(LockScales(), ElementsAre(0, 1, 1));
         world.RunFor(10);
