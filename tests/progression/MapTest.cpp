@@ -185,6 +185,31 @@ BoxCollider: {size: [3000, 2000, 1]}
     EXPECT_EQ(view->ContentOffsetValue(), -350);
 }
 
+TEST(MapScrollView, HoldsTheMapWithinItsHardBordersAlsoAtRest) {
+    const struct {
+        float mapWidth;
+        float placedAt;
+        float heldAt;
+    } cases[] = {{1000, 600, 400}, {1000, -700, -400}, {1000, 100, 100}, {120, 300, 0}, {120, -20, 0}};
+    for (const auto& c : cases) {
+        ProgressionWorld world;
+        world.ClosePopups();
+        const auto view = world.Spawn<MapScrollView>(R"(
+layer: Interface
+MapScrollView: {contentContainer: Content, backgroundBtn: ., scrollDirection: Horizontal}
+spxUIItem: {}
+BoxCollider: {size: [3000, 2000, 1]}
+/Content: {}
+)");
+        view->Initialize({{}, {c.mapWidth, 1, 0}}, {{}, {200, 1, 0}});
+        view->SetContentOffsetValue(c.placedAt); // as the map does when it shows a level
+        for (int frame = 0; frame < 3; ++frame) {
+            world.Tick();
+            EXPECT_EQ(view->ContentOffsetValue(), c.heldAt) << c.mapWidth << " " << c.placedAt << " " << frame;
+        }
+    }
+}
+
 TEST_F(LevelMap, NamesTheLandscapeAtTheMiddleOfTheScreen) {
     world.Define("map/Name", R"({GUIControl: {tweensData: .},
                                  TweenScale: {beginScale: [0, 0, 1], duration: 0.3, shouldSetBeginStateAtStart: true}})");
