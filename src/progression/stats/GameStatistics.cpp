@@ -28,10 +28,11 @@ void GameStatistics::SetDistanceInDay(int feet) {
 }
 
 int GameStatistics::CurrentGenerationLevel() const {
-    return std::max(currentGenerationLevel(), 0);
+    return currentGenerationLevel();
 }
 
 void GameStatistics::SetCurrentGenerationLevel(int level) {
+    level = currentGenerationLevel.Within(level);
     if (level == currentGenerationLevel())
         return;
     IsNewLevelShowed.Set(false);

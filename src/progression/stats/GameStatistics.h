@@ -18,6 +18,10 @@ public:
     void SetSessionsCount(int count);
     int DistanceInDay() const { return distanceInDay(); } // feet
     void SetDistanceInDay(int feet);
+    // Past the table of levels the last one is played again, but no number of wins comes near this, and one more level
+    // never wraps it.
+    static constexpr int MAX_GENERATION_LEVEL = 999999;
+
     // The index of the level that is played next.
     int CurrentGenerationLevel() const;
     void SetCurrentGenerationLevel(int level);
@@ -67,6 +71,6 @@ private:
     Stored<int> matchesCount{"matches_count"};
     Stored<int> sessionsCount{"sessions_count"};
     Stored<int> distanceInDay{"count_feets_in_day"};
-    Stored<int> currentGenerationLevel{"current_generation_level"};
+    Stored<int> currentGenerationLevel{"current_generation_level", 0, Saved::Later, 0, MAX_GENERATION_LEVEL};
     Stored<bool> isGameChestGot{"is_game_chest_got", false, Saved::AtOnce};
 };
