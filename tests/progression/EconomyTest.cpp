@@ -85,6 +85,25 @@ TEST(Coins, AndTheLevelAreReadAsTheNearestThatTheGameCanReach) {
     }
 }
 
+TEST(Missions, StayOnWhateverNumberOfMatchesASaveHolds) {
+    const struct {
+        int stored;
+        int afterOneMore;
+        bool isStarted; // the missions begin after a few matches
+    } cases[] = {{std::numeric_limits<int>::max(), 999'999'999, true},
+                 {std::numeric_limits<int>::min(), 1, false},
+                 {12, 13, true}};
+    for (const auto& c : cases) {
+        ProgressionWorld world;
+        CustomPlayerPrefs::SetInt("matches_count", c.stored);
+        world.ComeBackAfter(0);
+        GameStatistics& game = StatsManager::GameStats();
+        game.SetMatchesCount(game.MatchesCount() + 1);
+        EXPECT_EQ(game.MatchesCount(), c.afterOneMore) << c.stored;
+        EXPECT_EQ(MissionsManager::Instance()->IsMissionsStarted(), c.isStarted) << c.stored;
+    }
+}
+
 TEST(Analytics, ADebugBuildSendsPropertiesButNoEvents) {
     for (const bool isDebugBuild : {false, true}) {
         WorldSettings settings;

@@ -8,6 +8,7 @@
 using namespace AnalyticsKeys::UA;
 
 void GameStatistics::SetMatchesCount(int count) {
+    count = matchesCount.Within(count);
     matchesCount.Set(count);
     OnMatchesCountChanged.Raise(count);
     AnalyticsStatistics::SendMilestone(MATCHES_COUNT_PREFIX, count, MATCHES_COUNT_EVENT_NUMBERS);
