@@ -1,6 +1,8 @@
 #include "core/effects/ParticleSystemHandler.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/skeleton/Skeleton.h"
 #include "flight/FlightGame.h"
+#include "flight/animation/FlyingCharacterAnimationCache.h"
 #include "progression/bats/BitManager.h"
 
 #include <gtest/gtest.h>
@@ -44,4 +46,23 @@ TEST(Looks, TheBearShinesAtEveryUpgrade) {
         EXPECT_EQ(PlayingEffects(*bear), before + 1) << upgrade;
         ASSERT_TRUE(game.RunUntil([&] { return PlayingEffects(*bear) == before; }, 10));
     }
+}
+
+TEST(Looks, AfterABadStopThePenguinGetsUpOnceAndWaits) {
+    constexpr int FRUITS = 3; // where every landing is a bad stop
+    TestGame game({.level = FRUITS});
+    game.player.StartMatch();
+    FlyingCharacterAnimationCache& looks = *FlightGame::Penguin()->CharacterAnimationCache();
+    std::vector<std::pair<FlyingCharacterAnimationType, bool>> started;
+    looks.CharacterAnimation()->OnStart.Add(
+        [&](const TrackEntry& entry) { started.emplace_back(looks.TypeByAnimation(entry.clip), entry.isLooping); });
+    game.player.Kick({.elevation = 10, .force = 0.4f});
+    game.player.WaitForStop();
+    game.RunFor(3);
+
+    using enum FlyingCharacterAnimationType;
+    const auto badStop = std::ranges::find(started, std::pair{Collision, false});
+    ASSERT_NE(badStop, started.end());
+    ASSERT_NE(std::next(badStop), started.end());
+    EXPECT_EQ(*std::next(badStop), std::pair(Idle, false));
 }

@@ -5,6 +5,7 @@
 #include "core/pools/ObjectPool.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
+#include "flight/penguin/FlyingCharacter.h"
 #include "level/LevelManager.h"
 #include "level/backgrounds/BackgroundFortniteBusLayer.h"
 #include "level/generator/ObstacleGenerator.h"
@@ -12,7 +13,9 @@
 #include "level/minimap/Minimap.h"
 #include "level/minimap/MinimapIcon.h"
 #include "obstacles/ObstacleGeneral.h"
+#include "screens/ingame/GUIGameScreen.h"
 #include "support/game/TestGame.h"
+#include "ui/screens/GUIScreenManager.h"
 #include "ui/text/spxTextMesh.h"
 
 #include <gmock/gmock.h>
@@ -66,6 +69,30 @@ TEST(Minimap, LetsObstaclesWaitForAnIconAndLeavesTheGeneratorsListAlone) {
         Generator().DestroyObstacle(shown[leaving]);
     game.RunFor(2);
     EXPECT_EQ(ShownIcons(*minimap), 20);
+}
+
+// The icons span the strip that the marker runs along, so a share of the window is the same share of both.
+TEST(Minimap, DrawsAnObstacleAtThePenguinUnderHisMarker) {
+    TestGame game({.level = LONG_TRACK});
+    game.player.StartMatch();
+    const auto screen = GUIScreenManager::Instance()->ScreenByType<GUIGameScreen>(GUIScreenType::Game);
+    const Ref<Minimap> minimap = screen->GetComponentInChildren<Minimap>();
+    ASSERT_TRUE(minimap);
+    std::vector<Ref<ObstacleGeneral>> shown = OnTheMap();
+    ASSERT_FALSE(shown.empty());
+    for (std::size_t other = 1; other < shown.size(); ++other)
+        Generator().DestroyObstacle(shown[other]);
+    const float penguinX = LevelManager::Instance()->CurrentFlyingCharacter()->GetTransform()->Position().x;
+    shown.front()->GetTransform()->SetPosition({penguinX, 0, 0});
+    game.RunFor(2); // the others' icons shrink away
+
+    ASSERT_EQ(ShownIcons(*minimap), 1);
+    Ref<MinimapIcon> icon;
+    for (const Ref<MinimapIcon>& candidate : minimap->GetComponentsInChildren<MinimapIcon>(true))
+        if (candidate->Owner()->IsActiveSelf())
+            icon = candidate;
+    const float marker = minimap->GetTransform()->Find("Strip/Track/Ahead/Run/Marker")->Position().x;
+    EXPECT_NEAR(icon->GetTransform()->Find("Middle")->Position().x, marker, 1);
 }
 
 TEST(DistanceBoards, StandOneAfterAnotherEachLabelledWithItsOwnDistance) {

@@ -133,6 +133,31 @@ TEST(Bridge, TheMediationLoadsABannerRoutesInterstitialsAndCountsCreditsFromThei
     EXPECT_THAT(credits, ElementsAre(30, 60));
 }
 
+TEST(Bridge, EachFormOfSharingHandsOverItsOwnThreeCallbacksEveryTime) {
+    TestWorld world;
+    AddManagers({"Scheduler"});
+    int dismissals = 0;
+    NxSharingManager::OnShareDismiss.Add([&dismissals](int) { ++dismissals; });
+    for (int round = 0; round < 2; ++round) {
+        NxSharingManager::ShareAll("text", "link");
+        NxSharingManager::ShareAll("text", "link", {1});
+    }
+    world.Tick(3);
+
+    const std::vector<standins::JavaCall> shares = Java().Calls("NxSharingManagerShare");
+    ASSERT_EQ(shares.size(), 4u);
+    const auto callbacks = [&shares](std::size_t share) {
+        std::vector<JavaCallback> handed;
+        for (std::size_t index = 0; index < 3; ++index)
+            handed.push_back(shares[share].Get<JavaCallback>(index));
+        return handed;
+    };
+    EXPECT_EQ(callbacks(0), callbacks(2));
+    EXPECT_EQ(callbacks(1), callbacks(3));
+    EXPECT_THAT(callbacks(0), Each(Not(AnyOfArray(callbacks(1)))));
+    EXPECT_EQ(dismissals, 4) << "every share reports, through callbacks handed over before";
+}
+
 TEST(Bridge, LoggingOutForgetsTheToken) {
     TestWorld world;
     Java().Script("NxFacebookLoginWithGetData", [](const standins::JavaCall& call) {

@@ -1,5 +1,6 @@
 #include "ProgressionWorld.h"
 
+#include "core/preferences/CustomPlayerPrefs.h"
 #include "engine/host/Analytics.h"
 #include "level/LevelManager.h"
 #include "progression/bats/BitManager.h"
@@ -51,6 +52,56 @@ TEST(Coins, OneCoinCountsEvenAmongMillions) {
     EXPECT_EQ(stats.TotalEarnedCoins(), 5'000'001);
     EXPECT_EQ(stats.TotalSpendCoins(), 2);
     EXPECT_EQ(world.log.Count("Added coins must have positive value!"), 1);
+}
+
+// As a save edited by hand, or written by a later version, may hold them. From there on the game counts as ever.
+TEST(Coins, AndTheLevelAreReadAsTheNearestThatTheGameCanReach) {
+    constexpr float MANY = 16'777'216; // up to which every whole number of coins is kept
+    constexpr int FAR = 999'999;
+    const struct {
+        float storedCoins;
+        float coins;
+        int storedLevel;
+        int level;
+    } cases[] = {{3e38f, MANY, std::numeric_limits<int>::max(), FAR},
+                 {-1e9f, 0, std::numeric_limits<int>::min(), 0},
+                 {std::numeric_limits<float>::infinity(), 0, -1, 0},
+                 {MANY, MANY, FAR, FAR},
+                 {1234.5f, 1234.5f, 45, 45}};
+    for (const auto& c : cases) {
+        ProgressionWorld world;
+        CustomPlayerPrefs::SetFloat("coins_count", c.storedCoins);
+        CustomPlayerPrefs::SetInt("current_generation_level", c.storedLevel);
+        world.ComeBackAfter(0);
+        CommonStatistics& common = StatsManager::CommonStats();
+        GameStatistics& game = StatsManager::GameStats();
+        EXPECT_EQ(common.Coins(), c.coins) << c.storedCoins;
+        EXPECT_EQ(game.CurrentGenerationLevel(), c.level) << c.storedLevel;
+
+        common.DecreaseCoins(1);
+        EXPECT_EQ(common.Coins(), std::max(c.coins - 1, 0.0f)) << c.storedCoins;
+        game.SetCurrentGenerationLevel(game.CurrentGenerationLevel() + 1);
+        EXPECT_EQ(game.CurrentGenerationLevel(), std::min(c.level + 1, FAR)) << c.storedLevel;
+    }
+}
+
+TEST(Missions, StayOnWhateverNumberOfMatchesASaveHolds) {
+    const struct {
+        int stored;
+        int afterOneMore;
+        bool isStarted; // the missions begin after a few matches
+    } cases[] = {{std::numeric_limits<int>::max(), 999'999'999, true},
+                 {std::numeric_limits<int>::min(), 1, false},
+                 {12, 13, true}};
+    for (const auto& c : cases) {
+        ProgressionWorld world;
+        CustomPlayerPrefs::SetInt("matches_count", c.stored);
+        world.ComeBackAfter(0);
+        GameStatistics& game = StatsManager::GameStats();
+        game.SetMatchesCount(game.MatchesCount() + 1);
+        EXPECT_EQ(game.MatchesCount(), c.afterOneMore) << c.stored;
+        EXPECT_EQ(MissionsManager::Instance()->IsMissionsStarted(), c.isStarted) << c.stored;
+    }
 }
 
 TEST(Analytics, ADebugBuildSendsPropertiesButNoEvents) {

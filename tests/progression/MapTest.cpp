@@ -114,6 +114,7 @@ TEST_F(LevelMap, OpensTheNextLevelAndCollectsWhatStandsThere) {
         map = world.Spawn<Map>(MAP);
         events.clear();
         map->Initialize();
+        EXPECT_EQ(StatsManager::GameStats().PreviousMapLevel(), 1) << "the levels won unseen count as seen, but one";
         EXPECT_EQ(map->MapLevelByIndex(2).point->GetColor().r, 0);
         EXPECT_THAT(LockScales(), ElementsAre(0, 1, 1));
         world.RunFor(10);
@@ -182,6 +183,31 @@ BoxCollider: {size: [3000, 2000, 1]}
     world.Release({200, 600});
     world.RunFor(2);
     EXPECT_EQ(view->ContentOffsetValue(), -350);
+}
+
+TEST(MapScrollView, HoldsTheMapWithinItsHardBordersAlsoAtRest) {
+    const struct {
+        float mapWidth;
+        float placedAt;
+        float heldAt;
+    } cases[] = {{1000, 600, 400}, {1000, -700, -400}, {1000, 100, 100}, {120, 300, 0}, {120, -20, 0}};
+    for (const auto& c : cases) {
+        ProgressionWorld world;
+        world.ClosePopups();
+        const auto view = world.Spawn<MapScrollView>(R"(
+layer: Interface
+MapScrollView: {contentContainer: Content, backgroundBtn: ., scrollDirection: Horizontal}
+spxUIItem: {}
+BoxCollider: {size: [3000, 2000, 1]}
+/Content: {}
+)");
+        view->Initialize({{}, {c.mapWidth, 1, 0}}, {{}, {200, 1, 0}});
+        view->SetContentOffsetValue(c.placedAt); // as the map does when it shows a level
+        for (int frame = 0; frame < 3; ++frame) {
+            world.Tick();
+            EXPECT_EQ(view->ContentOffsetValue(), c.heldAt) << c.mapWidth << " " << c.placedAt << " " << frame;
+        }
+    }
 }
 
 TEST_F(LevelMap, NamesTheLandscapeAtTheMiddleOfTheScreen) {

@@ -124,7 +124,8 @@ void Bot::PlayUntil(const std::function<bool()>& isDone) {
     Watchdog<std::string> situation;
     Watchdog<int> match;
     while (!isDone()) {
-        const float age = situation.AgeOf(Situation());
+        // A purchase is a move on, though it changes nothing else that is seen.
+        const float age = situation.AgeOf(fmt::format("{}, {} coins", Situation(), Coins()));
         if (age > MAX_TIME_UNCHANGED || match.AgeOf(MatchesPlayed()) > MAX_TIME_PER_MATCH)
             throw std::runtime_error("Stalled at " + Situation());
         player.Wait(age >= TIME_TO_READ && TryMove() ? PAUSE_AFTER_MOVE : GLANCE);
@@ -139,6 +140,10 @@ void Bot::HatchEggs() {
             player.WaitUntil(
                 "an egg to hatch", [] { return static_cast<bool>(TopPopup()); }, MAX_INCUBATION);
     }
+}
+
+float Bot::Coins() {
+    return StatsManager::InstanceIfExist() ? StatsManager::CommonStats().Coins() : 0;
 }
 
 bool Bot::IsInMenu() {

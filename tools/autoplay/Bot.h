@@ -36,6 +36,8 @@ public:
     static std::string Situation();
 
 private:
+    // What the player has to spend; purchases change nothing else that the watchdog sees.
+    static float Coins();
     // False when there is nothing to do but wait.
     bool TryMove();
     bool TryAnswerDialog();

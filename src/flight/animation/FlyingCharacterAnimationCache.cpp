@@ -202,7 +202,9 @@ SlidingSequenceType FlyingCharacterAnimationCache::PlaySlidingAnimation(float sl
 }
 
 void FlyingCharacterAnimationCache::PlayBadStopAnimation() {
-    PlayOnceThenIdle(AnimationType::Collision);
+    SetAnimation(AnimationType::Collision, false);
+    // Once: he stands until the next state says what he does.
+    AddAnimation(IdleAnimationType(), false);
     OnSlidingAnimationEnded.Raise();
 }
 

@@ -84,9 +84,10 @@ void FruitLevel::Update() {
     const FruitLevelInfo::CurveSettings& step = tweenSettings.at(actualIndex);
     timer += Time::DeltaTime();
     const float progress = Clamp01(step.animationCurve.Evaluate(timer / step.duration));
-    rotateTransform->SetLocalEulerAngles(beginRotation + step.delta * progress);
+    // Straightened against the ring's turn so far: each fruit leans by one frame's step, the same for all.
     for (const Ref<FruitObstacle>& fruit : obstacles)
         fruit->StandUpright();
+    rotateTransform->SetLocalEulerAngles(beginRotation + step.delta * progress);
     if (progress >= 1) {
         actualIndex = (actualIndex + 1) % tweenSettings.size();
         GoEnd();

@@ -1,6 +1,7 @@
 #include "platform/social/NxSharingManager.h"
 
 #include "engine/base/Text.h"
+#include "engine/base/WorldLocal.h"
 #include "platform/bridge/NxAndroidJavaCallback.h"
 #include "platform/bridge/NxAndroidJavaSingletone.h"
 
@@ -23,12 +24,24 @@ void ShareServiceDismiss(const std::string& /*activity*/) {
     NxSharingManager::OnShareDismiss.Raise(0);
 }
 
-void Share(const JavaArguments& content) {
-    JavaArguments args{ProxyCallback(&ShareServiceComplete, 0), ProxyCallback(NxSharingManager::OnSeriveOpened),
-                       ProxyCallback(&ShareServiceDismiss, 0)};
-    args.insert(args.end(), content.begin(), content.end());
-    Java::CallStatic(METHOD_SHARE, args);
-}
+// The callbacks of one form of sharing, made on its first share and handed over again on every later one.
+class ShareCallbacks {
+public:
+    void Share(const JavaArguments& content) {
+        if (callbacks->empty())
+            *callbacks = {ProxyCallback(&ShareServiceComplete, 0), ProxyCallback(NxSharingManager::OnSeriveOpened),
+                          ProxyCallback(&ShareServiceDismiss, 0)};
+        JavaArguments args = *callbacks;
+        args.insert(args.end(), content.begin(), content.end());
+        Java::CallStatic(METHOD_SHARE, args);
+    }
+
+private:
+    WorldLocal<JavaArguments> callbacks;
+};
+
+ShareCallbacks textShares;
+ShareCallbacks pictureShares;
 
 JavaBytes ToBigEndianUtf16(std::string_view text) {
     JavaBytes bytes;
@@ -67,9 +80,9 @@ bool NxSharingManager::OpenService(const std::string& scheme) {
 }
 
 void NxSharingManager::ShareAll(const std::string& text, const std::string& link) {
-    Share({ToBigEndianUtf16(text), link});
+    textShares.Share({ToBigEndianUtf16(text), link});
 }
 
 void NxSharingManager::ShareAll(const std::string& text, const std::string& link, const JavaBytes& image) {
-    Share({text, link, image});
+    pictureShares.Share({text, link, image});
 }

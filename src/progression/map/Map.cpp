@@ -100,7 +100,12 @@ int Map::CurrentLevelIndex() const {
 }
 
 int Map::PreviousLevelIndex() const {
-    return std::max(StatsManager::GameStats().PreviousMapLevel(), CurrentLevelIndex() - 1);
+    const int stored = StatsManager::GameStats().PreviousMapLevel();
+    if (stored >= CurrentLevelIndex() - 1)
+        return stored;
+    // Levels won while the map was not shown are counted as seen, but for the last.
+    StatsManager::GameStats().PreviousMapLevel.Set(CurrentLevelIndex() - 1);
+    return CurrentLevelIndex() - 1;
 }
 
 void Map::SetPreviousLevelIndex(int index) {

@@ -32,8 +32,7 @@ void MapScrollView::Initialize(const Bounds& mapBounds, const Bounds& scrollWind
 void MapScrollView::OverUpdate() {
     if (!isInitialized)
         return;
-    const bool wasMoving = isInProgress || isSnap;
     spxUIScrollView::OverUpdate();
-    if (wasMoving || isInProgress)
-        SetContentOffsetValue(ClampDestination(ContentOffsetValue()));
+    // Also at rest: the map may have been moved from outside, or be narrower than the window.
+    SetContentOffsetValue(ClampDestination(ContentOffsetValue()));
 }

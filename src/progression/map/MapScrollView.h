@@ -17,7 +17,10 @@ public:
     float MaxCriticalBorder() const { return maxCriticalBorder; }
     float MinBorder() const { return minBorder; }
     float MaxBorder() const { return maxBorder; }
+    // A map narrower than the window has borders that cross: it is held halfway between them, in the middle.
     float ClampDestination(float destination) const {
+        if (minCriticalBorder > maxCriticalBorder)
+            return (minCriticalBorder + maxCriticalBorder) / 2;
         return engine::Clamp(destination, minCriticalBorder, maxCriticalBorder);
     }
 

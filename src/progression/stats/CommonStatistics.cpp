@@ -96,6 +96,7 @@ void CommonStatistics::DecreaseCoins(float decreasedCoins) {
 }
 
 void CommonStatistics::SetCoins(float value) {
+    value = coins.Within(value);
     const float old = Coins();
     if (value == old)
         return;

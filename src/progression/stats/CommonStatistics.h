@@ -31,6 +31,9 @@ public:
     // Whole days since the last day change, which comes 24 hours or more after the one before.
     static inline engine::Event<int> OnDaysPassed;
 
+    // Up to this every whole number of coins is kept exactly: any purchase changes the count, and the counter shows it.
+    static constexpr float MAX_COINS = 16777216; // 2 to the 24th
+
     float Coins() const { return coins(); }
     void AddCoins(float addedCoins);
     // Never refuses: the caller checks the balance.
@@ -83,7 +86,7 @@ private:
     void SetCoins(float value);
     void GameManager_OnGameSuspend(bool isEnteredBackground, engine::TimeSpan currentTimeInterval);
 
-    Stored<float> coins{"coins_count"};
+    Stored<float> coins{"coins_count", 0, Saved::Later, 0, MAX_COINS};
     Stored<ControlType> controllerType{"current_cickcontroller_type"};
 
     std::vector<KickControllerByUserGroupContainer> kickControllerByUserGroupContainers;

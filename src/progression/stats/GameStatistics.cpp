@@ -8,6 +8,7 @@
 using namespace AnalyticsKeys::UA;
 
 void GameStatistics::SetMatchesCount(int count) {
+    count = matchesCount.Within(count);
     matchesCount.Set(count);
     OnMatchesCountChanged.Raise(count);
     AnalyticsStatistics::SendMilestone(MATCHES_COUNT_PREFIX, count, MATCHES_COUNT_EVENT_NUMBERS);
@@ -28,10 +29,11 @@ void GameStatistics::SetDistanceInDay(int feet) {
 }
 
 int GameStatistics::CurrentGenerationLevel() const {
-    return std::max(currentGenerationLevel(), 0);
+    return currentGenerationLevel();
 }
 
 void GameStatistics::SetCurrentGenerationLevel(int level) {
+    level = currentGenerationLevel.Within(level);
     if (level == currentGenerationLevel())
         return;
     IsNewLevelShowed.Set(false);

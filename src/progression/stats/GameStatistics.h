@@ -11,6 +11,9 @@ public:
     static inline engine::Event<int> OnGenerationLevelChanged;
     static inline engine::Event<bool> OnPickedChest;
 
+    // No player comes near it, and one more match never wraps it.
+    static constexpr int MAX_MATCHES_COUNT = 999'999'999;
+
     // The values whose change is news to someone.
     int MatchesCount() const { return matchesCount(); }
     void SetMatchesCount(int count);
@@ -18,6 +21,10 @@ public:
     void SetSessionsCount(int count);
     int DistanceInDay() const { return distanceInDay(); } // feet
     void SetDistanceInDay(int feet);
+    // Past the table of levels the last one is played again, but no number of wins comes near this, and one more level
+    // never wraps it.
+    static constexpr int MAX_GENERATION_LEVEL = 999999;
+
     // The index of the level that is played next.
     int CurrentGenerationLevel() const;
     void SetCurrentGenerationLevel(int level);
@@ -64,9 +71,9 @@ public:
     StoredRecentDate ChallengesOpenedTime{"challenges_opened_time"};
 
 private:
-    Stored<int> matchesCount{"matches_count"};
+    Stored<int> matchesCount{"matches_count", 0, Saved::Later, 0, MAX_MATCHES_COUNT};
     Stored<int> sessionsCount{"sessions_count"};
     Stored<int> distanceInDay{"count_feets_in_day"};
-    Stored<int> currentGenerationLevel{"current_generation_level"};
+    Stored<int> currentGenerationLevel{"current_generation_level", 0, Saved::Later, 0, MAX_GENERATION_LEVEL};
     Stored<bool> isGameChestGot{"is_game_chest_got", false, Saved::AtOnce};
 };

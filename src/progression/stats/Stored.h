@@ -2,7 +2,10 @@
 
 #include "core/preferences/CustomPlayerPrefs.h"
 
+#include <algorithm>
 #include <cmath>
+#include <optional>
+#include <utility>
 
 // When a write reaches the disk.
 enum class Saved { Later, AtOnce };
@@ -16,6 +19,11 @@ public:
     // The key must outlive this.
     explicit Stored(std::string_view key, T defaultValue = {}, Saved saved = Saved::Later)
         : key(key), defaultValue(defaultValue), saved(saved) {}
+    // A number that the game keeps between lowest and highest. A save edited by hand, or written by a later version,
+    // may hold any number: it is read as the nearest that the game can reach, and no more is ever stored.
+    Stored(std::string_view key, T defaultValue, Saved saved, T lowest,
+           T highest) requires std::is_same_v<T, int> || std::is_same_v<T, float>
+        : key(key), defaultValue(defaultValue), saved(saved), reach{{lowest, highest}} {}
 
     T operator()() const { return Or(defaultValue); }
     // For a default that is not known in advance.
@@ -23,18 +31,28 @@ public:
         if constexpr (std::is_same_v<T, bool>)
             return CustomPlayerPrefs::GetBool(key, fallback);
         else if constexpr (std::is_same_v<T, float>)
-            return FiniteOr(CustomPlayerPrefs::GetFloat(key, fallback), fallback);
+            return Within(FiniteOr(CustomPlayerPrefs::GetFloat(key, fallback), fallback));
         else if constexpr (std::is_same_v<T, engine::DateTime>)
             return CustomPlayerPrefs::GetDateTime(key, fallback);
         else if constexpr (std::is_same_v<T, std::string>)
             return CustomPlayerPrefs::GetString(key, fallback);
+        else if constexpr (std::is_same_v<T, int>)
+            return Within(CustomPlayerPrefs::GetInt(key, fallback));
         else
             return static_cast<T>(CustomPlayerPrefs::GetInt(key, static_cast<int>(fallback)));
     }
     bool HasValue() const { return CustomPlayerPrefs::HasKey(key); }
     std::string_view Key() const { return key; }
+    // The nearest value that may be stored.
+    T Within(T value) const {
+        if constexpr (std::is_same_v<T, int> || std::is_same_v<T, float>)
+            if (reach)
+                return std::clamp(value, reach->first, reach->second);
+        return value;
+    }
 
     void Set(T value) const {
+        value = Within(value);
         const bool isAtOnce = saved == Saved::AtOnce;
         if constexpr (std::is_same_v<T, bool>)
             CustomPlayerPrefs::SetBool(key, value, isAtOnce);
@@ -55,6 +73,7 @@ private:
     std::string_view key;
     T defaultValue;
     Saved saved;
+    std::optional<std::pair<T, T>> reach;
 };
 
 // A stored local time that, until it is first written, lies a number of days before now.
