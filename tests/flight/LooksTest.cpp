@@ -1,9 +1,13 @@
 #include "core/effects/ParticleSystemHandler.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/skeleton/Rig.h"
 #include "engine/skeleton/Skeleton.h"
 #include "flight/FlightGame.h"
 #include "flight/animation/FlyingCharacterAnimationCache.h"
 #include "progression/bats/BitManager.h"
+#include "screens/ingame/GUIGameScreen.h"
+#include "screens/ingame/GUITutorialSubScreen.h"
+#include "ui/popups/GUIPopupManager.h"
 
 #include <gtest/gtest.h>
 
@@ -19,7 +23,76 @@ int PlayingEffects(const SceneObject& root) {
     return count;
 }
 
+// The bears that a screen or a popup draws of its own.
+std::vector<Ref<Skeleton>> BearsOf(const Component& view) {
+    std::vector<Ref<Skeleton>> bears;
+    for (const Ref<Skeleton>& skeleton : view.Owner()->GetComponentsInChildren<Skeleton>())
+        if (skeleton->GetRig() == Resources::Load<Rig>("rigs/bear"))
+            bears.push_back(skeleton);
+    return bears;
+}
+
 } // namespace
+
+TEST(Looks, EveryBearOfTheScreensAndPopupsHoldsTheBatInUse) {
+    const struct {
+        BitType bat;
+        const char* skin;
+        const char* colour;
+    } bats[] = {{BitType::Snake, "Snake", "NonChameleonColor"}, {BitType::Chameleon, "Chameleon", "ChameleonColor"}};
+    for (const auto& b : bats) {
+        TestGame game({.level = 12});
+        game.player.WaitForMenu();
+        BitManager::Instance()->SetCurrentBitType(b.bat);
+        const auto expectHeld = [&](const Component& view, std::string_view where) {
+            const std::vector<Ref<Skeleton>> bears = BearsOf(view);
+            EXPECT_FALSE(bears.empty()) << where;
+            for (const Ref<Skeleton>& bear : bears) {
+                EXPECT_EQ(bear->Skin(), b.skin) << where;
+                ASSERT_TRUE(bear->Current(1)) << where;
+                EXPECT_EQ(bear->Current(1)->clip->Name(), b.colour) << where;
+            }
+        };
+
+        const Ref<GUIPopupManager> popups = GUIPopupManager::Instance();
+        game.player.StartMatch();
+        const Ref<GUITutorialSubScreen> lesson =
+            GUIScreenManager::Instance()->ScreenByType<GUIGameScreen>(GUIScreenType::Game)->Tutorial();
+        lesson->ShowAnimatedTutorial(GUITutorialSubScreen::AnimatedTutorialType::BitForceChoose);
+        game.RunFor(2.5f);
+        expectHeld(*lesson, "the lesson");
+        game.player.Press(*lesson, "closeAnimatedTutorialButton");
+        const auto state = [] { return LevelManager::Instance()->CurrentLevelState(); };
+        while (state() != LevelState::LevelFinish) {
+            game.player.WaitForAim();
+            game.player.Kick({.elevation = 75, .force = 0.4f});
+            game.player.WaitUntil("the next shot or the finish", [&] {
+                return state() == LevelState::WaitingKickInGame || state() == LevelState::LevelFinish;
+            });
+        }
+        game.player.WaitUntil("the result", [&] { return popups->IsPopupActive(GUIPopupType::LevelProgressPopup); });
+        game.RunFor(1);
+        expectHeld(*popups->PopupByType(GUIPopupType::LevelProgressPopup), "LevelProgressPopup");
+        game.TapKey(Key::Escape);
+        game.TapKey(Key::Escape);
+        game.player.WaitForMenu();
+
+        for (const GUIPopupType type : {GUIPopupType::MoneyOffline, GUIPopupType::BonusReward, GUIPopupType::GameChest,
+                                        GUIPopupType::HistoryPopup}) {
+            popups->ShowPopup(type);
+            game.RunFor(1);
+            ASSERT_TRUE(popups->PopupByType(type)) << EnumName(type);
+            expectHeld(*popups->PopupByType(type), EnumName(type));
+            popups->PopupByType(type)->Hide();
+            ASSERT_TRUE(game.RunUntil([&] { return !popups->IsAnyPopupShowing(); })) << EnumName(type);
+        }
+
+        const Ref<GUIScreenManager> screens = GUIScreenManager::Instance();
+        screens->HideCurrentAndShow(GUIScreenType::Roulette);
+        game.RunFor(1);
+        expectHeld(*screens->ScreenByType(GUIScreenType::Roulette), "Roulette");
+    }
+}
 
 TEST(Looks, AFlyingPenguinKeepsHisTrailWhenTheBatChanges) {
     FlightGame game(ControlType::SimpleArrow);

@@ -8,6 +8,7 @@
 #include "flight/camera/CameraController.h"
 #include "flight/helpers/FlamingoCharacter.h"
 #include "flight/helpers/GolfcartCharacter.h"
+#include "flight/looks/BatInUse.h"
 #include "flight/looks/FlyingCharacterBounceComponent.h"
 #include "flight/looks/TrailHandler.h"
 #include "flight/penguin/FlyingCharacter.h"
@@ -17,7 +18,7 @@ void RegisterFlightClasses() {
     engine::RegisterClasses<FlyingCharacter, FlyingCharacterAnimationCache, FlyingCharacterBounceComponent,
                             TrailHandler>();
     engine::RegisterClasses<ResultFlyingCharacter, ResultCharacterAnimationCache>();
-    engine::RegisterClasses<BeatingCharacter, BeatingCharacterAnimationCache>();
+    engine::RegisterClasses<BeatingCharacter, BeatingCharacterAnimationCache, BatInUse>();
     engine::RegisterClasses<FlamingoCharacter, FlamingoCharacterAnimationCache, GolfcartCharacter,
                             GolfcartCharacterAnimationCache>();
     engine::RegisterClasses<ArrowController, TrajectoryDrawer, TutorialTrajectoryDrawer, CameraController>();

@@ -6,6 +6,7 @@
 #include "engine/input/Input.h"
 
 #include <SDL.h>
+#include <SDL_syswm.h>
 #include <X11/Xlib.h>
 #include <charconv>
 #include <csignal>
@@ -52,10 +53,21 @@ SDL_Window* OpenWindow(const WindowSettings& settings) {
                   "cannot open a window with OpenGL ES 2");
 }
 
+// In pixels, as the display has it; else as SDL measures it. A server without a window manager leaves a window at its
+// size when SDL asks for full screen or back, while SDL goes on to report the size that it asked for.
 Vector2 SizeOf(SDL_Window* window, void (*measure)(SDL_Window*, int*, int*)) {
     int width = 0;
     int height = 0;
-    measure(window, &width, &height);
+    SDL_SysWMinfo system;
+    SDL_VERSION(&system.version);
+    XWindowAttributes shown;
+    if (SDL_GetWindowWMInfo(window, &system) && system.subsystem == SDL_SYSWM_X11 &&
+        XGetWindowAttributes(system.info.x11.display, system.info.x11.window, &shown)) {
+        width = shown.width;
+        height = shown.height;
+    } else {
+        measure(window, &width, &height);
+    }
     return Vector2(std::max(width, 1), std::max(height, 1));
 }
 

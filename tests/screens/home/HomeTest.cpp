@@ -2,6 +2,7 @@
 #include "core/effects/ParticleSystemHandler.h"
 #include "core/effects/ParticleSystemManager.h"
 #include "engine/host/Screen.h"
+#include "engine/skeleton/Rig.h"
 #include "engine/skeleton/Skeleton.h"
 #include "level/LevelManager.h"
 #include "progression/stats/StatsManager.h"
@@ -15,6 +16,7 @@
 #include "ui/controls/GUIControl.h"
 #include "ui/popups/GUIPopupManager.h"
 #include "ui/screens/GUIScreenManager.h"
+#include "ui/sprites/spxSlicedSprite.h"
 #include "ui/text/spxTextMesh.h"
 
 #include <gtest/gtest.h>
@@ -211,6 +213,35 @@ TEST_F(Home, TheFatherBringsTheEggAndThenTheBasketOnce) {
     Revisit();
     EXPECT_TRUE(IsEggInNest());
     EXPECT_FALSE(Part("Family/Father")->IsActiveSelf());
+}
+
+TEST_F(Home, TheHatchingBubbleLeavesTheFathersBeakInSight) {
+    GoHome({.pending = 1, .isEggNew = true});
+    const Ref<Skeleton> father = Part("Family/Father")->GetComponent<Skeleton>();
+    const int head = father->GetRig()->FindBone("head");
+    const Vector2 joint = father->GetRig()->Bones().at(head).joint;
+    // The corners of his beak as the rig draws it, facing left: tip and root, chin and brow.
+    const Vector2 beak[] = {{-156, 202}, {-156, 260}, {-37, 202}, {-37, 260}};
+    const Ref<Transform> bubble = HomeScreen()->GetTransform()->Find("Timer/Bubble");
+    const Bounds panel =
+        bubble->Owner()->GetComponent<spxSlicedSprite>()->GetBounds().Transformed(bubble->LocalToWorld());
+
+    int frames = 0;
+    for (int tick = 0; tick < 6 * 60; ++tick) {
+        game.Tick();
+        if (!father->Owner()->IsActiveInHierarchy() || !bubble->Owner()->IsActiveInHierarchy())
+            continue;
+        ++frames;
+        const Matrix toWorld = father->GetTransform()->LocalToWorld() * father->BoneToLocal(head);
+        for (const Vector2 point : beak) {
+            const Vector3 shown = toWorld.TransformPoint(Vector3(point - joint));
+            EXPECT_FALSE(shown.x > panel.Min().x && shown.x < panel.Max().x && shown.y > panel.Min().y &&
+                         shown.y < panel.Max().y)
+                << shown.x << ", " << shown.y << " at " << father->Current(0)->time << " s of "
+                << father->Current(0)->clip->Name();
+        }
+    }
+    EXPECT_GT(frames, 60);
 }
 
 TEST_F(Home, HatchesTheOldestEggInFourTapsAndStartsTheNext) {

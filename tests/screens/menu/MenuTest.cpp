@@ -1,5 +1,7 @@
 #include "core/preferences/CustomPlayerPrefs.h"
 #include "engine/host/Screen.h"
+#include "engine/particles/ParticleEmitter.h"
+#include "engine/scene/SceneObject.h"
 #include "level/LevelManager.h"
 #include "progression/stats/StatsManager.h"
 #include "progression/tutorial/TutorialManager.h"
@@ -11,6 +13,7 @@
 #include "support/game/TestGame.h"
 #include "ui/GUIManager.h"
 #include "ui/screens/GUIScreenManager.h"
+#include "ui/sprites/spxSlicedSprite.h"
 
 #include <gtest/gtest.h>
 
@@ -133,6 +136,46 @@ TEST(Menu, ForgetsABackPressWhenThePlayerGoesToTheCalendarAndBack) {
     ASSERT_EQ(&Menu::Get(), menu.Get());
     game.TapKey(Key::Escape);
     EXPECT_FALSE(game.devices.platform.IsQuitRequested());
+}
+
+// The largest particle at the edge of the emitter's shape, from the emitter.
+float Reach(const ParticleEmitter& emitter) {
+    float growth = 1;
+    for (const Curve::Key& key : emitter.sizeOverLife.keys)
+        growth = std::max(growth, key.value);
+    const float shape = std::max(emitter.shape.radius, emitter.shape.size.y / 2);
+    return (shape + emitter.size.max * growth / 2) * emitter.GetTransform()->WorldScale().y;
+}
+
+TEST(Menu, TheShineOfAnOfferStaysWithinItsCard) {
+    for (const bool isGiftDue : {true, false}) {
+        SCOPED_TRACE(isGiftDue ? "the calendar" : "the free chest");
+        TestGame game({.level = 4}, {}, [isGiftDue](TestWorld&) {
+            if (isGiftDue)
+                CustomPlayerPrefs::SetDateTime("last_daily_gift_date_key", DateTime::Now() - TimeSpan::FromDays(2));
+        });
+        game.player.WaitForMenu();
+        game.RunFor(2);
+        const auto card = Menu::Get().GetComponentInChildren<GUIProposalControl>();
+        for (const bool isOpen : {false, true}) {
+            if (card->IsVisible() != isOpen)
+                game.player.Press(*card, "iconButton");
+            game.RunFor(1);
+            const Ref<Transform> back = card->GetTransform()->Find("Main/Back");
+            const Bounds border =
+                back->Owner()->GetComponent<spxSlicedSprite>()->GetBounds().Transformed(back->LocalToWorld());
+            int shining = 0;
+            for (const Ref<ParticleEmitter>& emitter : card->Owner()->GetComponentsInChildren<ParticleEmitter>()) {
+                if (emitter->ParticleCount() == 0)
+                    continue;
+                ++shining;
+                const Vector3 at = emitter->GetTransform()->Position();
+                EXPECT_LE(at.y + Reach(*emitter), border.Max().y) << emitter->Owner()->Name() << " open " << isOpen;
+                EXPECT_GE(at.y - Reach(*emitter), border.Min().y) << emitter->Owner()->Name() << " open " << isOpen;
+            }
+            EXPECT_GT(shining, 0) << "open " << isOpen;
+        }
+    }
 }
 
 } // namespace

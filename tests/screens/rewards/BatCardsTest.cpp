@@ -56,6 +56,20 @@ TEST(BatCards, SellsABatAtItsPriceAndCloses) {
     EXPECT_FALSE(game.Popup());
 }
 
+TEST(BatCards, TheBadgeOfANewlyAffordableBatGoesOnceItIsBought) {
+    Carousel game(1499);
+    StatsManager::CommonStats().AddCoins(1);
+    game.Open();
+    const auto badge = [&] {
+        return game.Popup()->ScrollItems().at(BitType::Snake)->GetTransform()->Find("Body/Action/Badge");
+    };
+    ASSERT_TRUE(badge()->Owner()->IsActiveInHierarchy());
+    game.TapCard(BitType::Snake, 0.1f);
+    ASSERT_TRUE(game.Popup());
+    EXPECT_EQ(game.Current(), BitType::Snake);
+    EXPECT_FALSE(badge()->Owner()->IsActiveInHierarchy());
+}
+
 TEST(BatCards, IsLeftByItsButtonAndByTheBackKeyEvenAfterAChoice) {
     Carousel game;
     game.Open();

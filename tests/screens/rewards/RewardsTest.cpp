@@ -196,4 +196,26 @@ TEST(Roulette, OpensAClaimedChestDespiteTheBackKeyAndPaysThePrizeUnderThePointer
     game.player.StartMatch();
 }
 
+TEST(Roulette, LeavesThePrizeOnTheScreenLongEnoughToBeRead) {
+    GiftGame game(2);
+    game.OpenCalendar();
+    game.Claim();
+    game.WaitFor(GUIScreenType::Roulette);
+    const Ref<GUIControl> banner =
+        ScreenOf(GUIScreenType::Roulette)->GetTransform()->Find("Banner")->Owner()->GetComponent<GUIControl>();
+    ASSERT_TRUE(game.RunUntil([&] { return !banner->IsHidden(); }, 10));
+
+    bool isLeaving = false;
+    GUIScreenManager::OnHideCurrentAndShowScreen.Add(
+        [&](GUIScreenType from, GUIScreenType) { isLeaving = isLeaving || from == GUIScreenType::Roulette; });
+    int ticks = 0;
+    while (!isLeaving && ticks < 600) {
+        game.Tick();
+        ++ticks;
+    }
+    // It comes under a shower of coins, and then needs a moment to be read.
+    EXPECT_GE(ticks / 60.0f, 2.9f);
+    EXPECT_LT(ticks, 600);
+}
+
 } // namespace

@@ -31,7 +31,9 @@ void GUIScrollCoinsItem::UpdateUniqueLabels(bool isElementsVisible) {
     const Ref<BitNotificationController> badges = BitManager::Instance()->BitNotificationControllerInstance();
     coinsLayouterObject->SetActive(isElementsVisible);
     coinsTextMesh->SetText(std::to_string(price));
-    notificationSceneObject->SetActive(price == badges->CoinsPriceForBitsScrollItemsNotification());
+    // The badge tells of a bat that has come within reach, so it leaves the card once the bat is bought.
+    notificationSceneObject->SetActive(isElementsVisible &&
+                                       price == badges->CoinsPriceForBitsScrollItemsNotification());
 }
 
 void GUIScrollPinataItem::Describe(Fields<GUIScrollPinataItem>& fields) {
