@@ -33,8 +33,9 @@ void LevelManager::ListenForHints() {
         isAllowedToStartPlaying = true;
         currentBeatingCharacter->AllowToSipe(false);
     });
+    // In the lessons too: the hint's hand would stand on the dots that the player aims with.
     Listen(BeatingCharacter::OnTouchBegin, [this] {
-        if (isAllowedToStartPlaying && TutorialManager::Instance()->IsHitTutorialFinished())
+        if (isAllowedToStartPlaying)
             ShowMiniHelp(false);
     });
     // A release that swings has done what the hint asks, so the hint is gone before the bat meets the penguin.

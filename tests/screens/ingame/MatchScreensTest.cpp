@@ -328,6 +328,10 @@ TEST(TutorialOverlay, KeepsTouchesOnALessonFromTheGame) {
     EXPECT_EQ(dragOnPicture(), 0);
     closeLesson();
     game.player.WaitForAim();
+    EXPECT_TRUE(level->IsNeedShowMiniHelp()) << "the hint of the first shot";
+    game.Press(Screen::Size() * Vector2{0.5f, 0.62f});
+    EXPECT_FALSE(level->IsNeedShowMiniHelp()) << "it leaves the dots to the player's aim";
+    game.Release(Screen::Size() * Vector2{0.5f, 0.62f});
 
     game.player.KickIdeally();
     ASSERT_TRUE(game.RunUntil([&] { return level->IsLevelStopedByTutorial(); }, 60));
