@@ -15,6 +15,7 @@
 #include "screens/menu/GUIUpgradeControl.h"
 #include "screens/popups/GUIDailyMissionSlot.h"
 #include "screens/popups/GUIDailyMissionsPopup.h"
+#include "standins/HostOverlay.h"
 #include "support/game/Bridge.h"
 #include "support/game/TestGame.h"
 #include "ui/input/spxUIItem.h"
@@ -357,6 +358,11 @@ TEST(SettingsPopup, LeadsToTheTermsAndToTheStory) {
     TapControl(game, "OK");
     game.RunFor(1);
     EXPECT_THAT(game.devices.platform.openedUrls, IsEmpty());
+    game.PushNamed(*popup, "Privacy");
+    ASSERT_TRUE(standins::HostOverlay::Instance().VisibleDialog());
+    game.Back();
+    EXPECT_FALSE(standins::HostOverlay::Instance().VisibleDialog()) << "the back key closes the terms";
+    EXPECT_TRUE(IsOpen(Settings)) << "and only them";
 
     game.PushNamed(*popup, "Story");
     EXPECT_TRUE(IsOpen(HistoryPopup));
