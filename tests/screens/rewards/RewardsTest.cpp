@@ -151,9 +151,16 @@ TEST(MapPopup, LeavesNothingOfItselfOrOfTheMatchBehind) {
         GUIScreen::OnShow.Add([&](Ref<GUIScreen>) { isNextScreenShown = true; });
 
         game.player.Press(*Popup(MapPopup), "closeButton");
-        ASSERT_TRUE(game.RunUntil([&] { return !Popup(MapPopup) && (!isAfterAWin || isNextScreenShown); }))
-            << isAfterAWin;
+        float largestBackOnTheWay = 0;
+        ASSERT_TRUE(game.RunUntil([&] {
+            if (!Popup(MapPopup) && !isNextScreenShown)
+                largestBackOnTheWay = std::max(largestBackOnTheWay, backSize());
+            return !Popup(MapPopup) && (!isAfterAWin || isNextScreenShown);
+        })) << isAfterAWin;
         EXPECT_TRUE(isCloseHiddenWithTheMap) << isAfterAWin;
+        if (isAfterAWin) {
+            EXPECT_EQ(largestBackOnTheWay, 0) << "the match's pause button, under the curtain";
+        }
         EXPECT_TRUE(game.RunUntil([&] { return backSize() > 0.99f; }, 2)) << isAfterAWin;
     }
 }
