@@ -328,15 +328,21 @@ TEST(TutorialOverlay, KeepsTouchesOnALessonFromTheGame) {
     EXPECT_EQ(dragOnPicture(), 0);
     closeLesson();
     game.player.WaitForAim();
+    const Vector2 playfield = Screen::Size() * Vector2{0.5f, 0.62f};
     EXPECT_TRUE(level->IsNeedShowMiniHelp()) << "the hint of the first shot";
-    game.Press(Screen::Size() * Vector2{0.5f, 0.62f});
+    game.Press(playfield);
     EXPECT_FALSE(level->IsNeedShowMiniHelp()) << "it leaves the dots to the player's aim";
-    game.Release(Screen::Size() * Vector2{0.5f, 0.62f});
+    game.Release(playfield);
 
+    // A touch that begins as the bear comes back and ends on the lesson that has come up meanwhile.
     game.player.KickIdeally();
-    ASSERT_TRUE(game.RunUntil([&] { return level->IsLevelStopedByTutorial(); }, 60));
-    game.RunFor(5);
-    ASSERT_TRUE(tutorial->TutorialScreen()->IsShowedPopup());
+    const auto overlay = GUIScreenManager::Instance()->ScreenByType<GUIUniversalScreen>(GUIScreenType::Universal);
+    ASSERT_TRUE(game.RunUntil([&] { return overlay->CautchProlongedTouchesFromMainButton(); }, 60));
+    game.Press(playfield);
+    ASSERT_TRUE(game.RunUntil([&] { return tutorial->TutorialScreen()->IsShowedPopup(); }, 10));
+    game.Release(playfield);
+    game.RunFor(4);
+    EXPECT_FALSE(level->IsNeedShowMiniHelp()) << "a touch from before the lesson";
     EXPECT_EQ(dragOnPicture(), 0);
     EXPECT_FALSE(level->IsNeedShowMiniHelp());
     closeLesson();
