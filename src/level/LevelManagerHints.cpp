@@ -6,6 +6,7 @@
 #include "progression/tutorial/TutorialManager.h"
 #include "progression/upgrades/UpgradeManager.h"
 #include "screens/home/GUIEgg.h"
+#include "screens/ingame/GUIGameScreen.h"
 #include "screens/rewards/GUIMapPopup.h"
 #include "ui/overlay/GUIUniversalScreen.h"
 #include "ui/screens/GUIScreenManager.h"
@@ -33,8 +34,9 @@ void LevelManager::ListenForHints() {
         isAllowedToStartPlaying = true;
         currentBeatingCharacter->AllowToSipe(false);
     });
+    // In the lessons too: the hint's hand would stand on the dots that the player aims with.
     Listen(BeatingCharacter::OnTouchBegin, [this] {
-        if (isAllowedToStartPlaying && TutorialManager::Instance()->IsHitTutorialFinished())
+        if (isAllowedToStartPlaying)
             ShowMiniHelp(false);
     });
     // A release that swings has done what the hint asks, so the hint is gone before the bat meets the penguin.
@@ -93,11 +95,14 @@ void LevelManager::ShowMiniHelp(bool isShowed, bool withDelay) {
 
 void LevelManager::SetIsNeedShowMiniHelp(bool isNeeded) {
     // A request may come late, such as the bear's arrival ending behind the home: it shows only where the hint belongs.
-    if (isNeeded && !IsHintedScreen(GUIScreenManager::Instance()->CurrentScreenType()))
+    // Nor over a lesson, as for a touch that began before the lesson came up: closing a lesson asks for it again.
+    const Ref<GUIScreenManager> screens = GUIScreenManager::Instance();
+    const auto match = screens->ScreenByType<GUIGameScreen>(GUIScreenType::Game);
+    if (isNeeded && (!IsHintedScreen(screens->CurrentScreenType()) || (match && match->IsLessonShown())))
         return;
     if (std::exchange(isNeedShowMiniHelp, isNeeded) == isNeeded)
         return;
-    if (const auto overlay = GUIScreenManager::Instance()->ScreenByType<GUIUniversalScreen>(GUIScreenType::Universal))
+    if (const auto overlay = screens->ScreenByType<GUIUniversalScreen>(GUIScreenType::Universal))
         overlay->ShowSwipeHelp(isNeeded);
 }
 

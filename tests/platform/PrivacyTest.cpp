@@ -137,8 +137,11 @@ TEST(Privacy, TheQuestionIsBackAfterTheTermsAndEveryViewAndTapIsReportedOnce) {
             start.UseRemoteService();
         start.Begin();
         TapControl(start, "Terms of Use");
-        if (!hasPage)
+        if (!hasPage) {
+            start.TapKey(Key::Escape);
+            EXPECT_EQ(start.Title(), "Terms of Use") << "the question waits behind it";
             TapControl(start, "OK");
+        }
         EXPECT_EQ(start.devices.platform.openedUrls.size(), hasPage ? 1U : 0U);
         start.Answer("Deny");
         EXPECT_THAT(Analytics::RecentEvents(), IsEmpty());

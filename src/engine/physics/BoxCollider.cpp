@@ -37,6 +37,20 @@ Ref<BoxCollider> BoxCollider::Pick(const Ray& ray, float maxDistance, Layer mask
     return picked;
 }
 
+std::vector<Ref<BoxCollider>> BoxCollider::PickAll(const Ray& ray, float maxDistance, Layer mask) {
+    const Ray unitRay{ray.origin, ray.direction.Normalized()};
+    std::vector<std::pair<float, Ref<BoxCollider>>> hits;
+    for (const Ref<BoxCollider>& box : *enabledBoxes)
+        if (HasFlag(mask, box->Owner()->GetLayer()))
+            if (const std::optional<float> distance = box->DistanceAlong(unitRay); distance && *distance <= maxDistance)
+                hits.emplace_back(*distance, box);
+    std::ranges::stable_sort(hits, {}, &std::pair<float, Ref<BoxCollider>>::first);
+    std::vector<Ref<BoxCollider>> boxes;
+    for (const auto& hit : hits)
+        boxes.push_back(hit.second);
+    return boxes;
+}
+
 Bounds BoxCollider::WorldBounds() const {
     return Bounds{center, size}.Transformed(GetTransform()->LocalToWorld());
 }

@@ -4,6 +4,8 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/Layer.h"
 
+#include <vector>
+
 namespace engine {
 
 // A 3D box that a finger can pick.
@@ -13,6 +15,8 @@ public:
 
     // The nearest enabled box along the ray, whatever the draw order; of equally near ones, the last enabled.
     static Ref<BoxCollider> Pick(const Ray& ray, float maxDistance, Layer mask = Layer::All);
+    // Every enabled box along the ray, the nearest first.
+    static std::vector<Ref<BoxCollider>> PickAll(const Ray& ray, float maxDistance, Layer mask = Layer::All);
 
     Bounds WorldBounds() const;
 

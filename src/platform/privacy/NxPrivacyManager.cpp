@@ -68,8 +68,9 @@ void ApplyUserStatus(const CheckUserStateResponseMessage& status) {
     }
 }
 
-void ShowPopup(const char* title, const char* message, const std::vector<NxAndroidButtonOnPopup>& buttons = {}) {
-    NxActivity::ShowPopup(title, message, false, buttons, true);
+void ShowPopup(const char* title, const char* message, const std::vector<NxAndroidButtonOnPopup>& buttons = {},
+               bool isCancelable = false) {
+    NxActivity::ShowPopup(title, message, isCancelable, buttons, true);
 }
 
 // The callback, for whichever of its copies is called first.
@@ -105,8 +106,10 @@ void NxPrivacyManager::GetTermsAndPolicyURI(Action<bool, const std::string&> cal
 }
 
 void NxPrivacyManager::ShowTerms(const std::string& url, Action<> onReturn) {
+    // The back key closes it as it closes a popup, but it calls nothing back: not where the consent waits behind it.
+    const bool isCancelable = !onReturn;
     if (!IsWebUrl(url))
-        return ShowPopup(TERMS_OF_USE, LOCAL_TERMS, {{"OK", std::move(onReturn), Positive}});
+        return ShowPopup(TERMS_OF_USE, LOCAL_TERMS, {{"OK", std::move(onReturn), Positive}}, isCancelable);
     onNextFocus = std::move(onReturn);
     Application::OpenUrl(url);
 }

@@ -22,7 +22,8 @@ public:
     bool IsPrivacyButtonAvailable() const;
     // The player's own link to the terms, to be opened with ShowTerms. It is empty when they have no web page.
     void GetTermsAndPolicyURI(engine::Action<bool, const std::string&> callback);
-    // In the browser, or for an empty link in a dialog. Calls back when the player has returned.
+    // In the browser, or for an empty link in a dialog, which the back key closes only when there is nothing to call
+    // back. Calls back when the player has returned.
     void ShowTerms(const std::string& url, engine::Action<> onReturn = {});
 
 protected:

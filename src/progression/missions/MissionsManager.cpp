@@ -10,6 +10,8 @@
 #include "progression/tutorial/TutorialManager.h"
 #include "progression/upgrades/UpgradeManager.h"
 
+#include <algorithm>
+
 using namespace engine;
 
 namespace {
@@ -63,6 +65,10 @@ void MissionsManager::OnEnable() {
 bool MissionsManager::IsMissionsStarted() const {
     return TutorialManager::Instance()->IsHitTutorialFinished() &&
            StatsManager::GameStats().MatchesCount() >= minMatchesForDailyMissions;
+}
+
+int MissionsManager::MatchesBeforeMissions() const {
+    return std::max(minMatchesForDailyMissions - StatsManager::GameStats().MatchesCount(), 0);
 }
 
 // Whatever the catalogue does not know is left out.

@@ -23,6 +23,8 @@ public:
     void SetMissionProgress(MissionType missionType, int progress);
 
     bool IsMissionsStarted() const;
+    // How many more matches the first missions wait for; 0 once matches no longer hold them back.
+    int MatchesBeforeMissions() const;
     // Loads or generates the set, if it is still empty and missions have started.
     void CheckActiveMissions();
     const Missions& CurrentMissions();

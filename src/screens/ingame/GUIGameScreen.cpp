@@ -142,6 +142,10 @@ Ref<GUITutorialSubScreen> GUIGameScreen::Tutorial() {
     return tutorial;
 }
 
+bool GUIGameScreen::IsLessonShown() const {
+    return tutorial && tutorial->IsShowedPopup();
+}
+
 void GUIGameScreen::LevelManager_OnLevelStateChanged(LevelState prevState, LevelState newState) {
     switch (newState) {
     case LevelState::StartPlaying:

@@ -33,6 +33,8 @@ public:
 
     // Made on first use.
     engine::Ref<GUITutorialSubScreen> Tutorial();
+    // A lesson stands over the match. Asking makes no tutorial layer.
+    bool IsLessonShown() const;
 
     // In a fruit level, the count of fruits instead.
     void ShowDistanceBar(bool isShowNeeded);

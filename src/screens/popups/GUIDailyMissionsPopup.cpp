@@ -5,6 +5,8 @@
 #include "core/effects/ParticleSystemKeys.h"
 #include "core/effects/ParticleSystemManager.h"
 #include "core/effects/ParticleSystemPoolHelper.h"
+#include "core/text/LocalisationManager.h"
+#include "core/text/StringExtension.h"
 #include "core/text/TimeSpanExtension.h"
 #include "core/tweens/Tweener.h"
 #include "engine/scene/SceneObject.h"
@@ -36,6 +38,9 @@ void GUIDailyMissionsPopup::Describe(Fields<GUIDailyMissionsPopup>& fields) {
     fields.Base<GUIPopup>();
     fields.Add("missionSlotTemplate", &GUIDailyMissionsPopup::missionSlotTemplate).Required();
     fields.Add("missionsSlotsParentsCells", &GUIDailyMissionsPopup::missionsSlotsParentsCells).Required();
+    fields.Add("missionsRootSceneObject", &GUIDailyMissionsPopup::missionsRootSceneObject).Required();
+    fields.Add("notStartedRootSceneObject", &GUIDailyMissionsPopup::notStartedRootSceneObject).Required();
+    fields.Add("notStartedTextMesh", &GUIDailyMissionsPopup::notStartedTextMesh).Required();
     fields.Add("progressRootSceneObject", &GUIDailyMissionsPopup::progressRootSceneObject).Required();
     fields.Add("claimRootSceneObject", &GUIDailyMissionsPopup::claimRootSceneObject).Required();
     fields.Add("timerRootSceneObject", &GUIDailyMissionsPopup::timerRootSceneObject).Required();
@@ -83,7 +88,26 @@ void GUIDailyMissionsPopup::AddSlot(GUILayoutCell& cell) {
     dailyMissionSlots.push_back(slot);
 }
 
+// An empty card with a prize of 0 would look broken.
+bool GUIDailyMissionsPopup::ShowWhetherStarted() {
+    const Ref<MissionsManager> missions = MissionsManager::Instance();
+    const bool isStarted = missions->IsMissionsStarted();
+    missionsRootSceneObject->SetActive(isStarted);
+    notStartedRootSceneObject->SetActive(!isStarted);
+    if (!isStarted) {
+        const int matchesLeft = std::max(missions->MatchesBeforeMissions(), 1);
+        const Ref<LocalisationManager> texts = LocalisationManager::Instance();
+        notStartedTextMesh->SetText(matchesLeft == 1
+                                        ? texts->GetTextByKey("ui.popup.missions.soon.one")
+                                        : StringExtension::Format(texts->GetTextByKey("ui.popup.missions.soon"),
+                                                                  {std::to_string(matchesLeft)}));
+    }
+    return isStarted;
+}
+
 void GUIDailyMissionsPopup::InitializeItems() {
+    if (!ShowWhetherStarted())
+        return;
     const Ref<MissionsManager> missions = MissionsManager::Instance();
     currentMissions = missions->CurrentMissions();
     currentMissions.resize(std::min(currentMissions.size(), missionsSlotsParentsCells.size()));
@@ -96,6 +120,8 @@ void GUIDailyMissionsPopup::InitializeItems() {
 }
 
 void GUIDailyMissionsPopup::InitializeProgress() {
+    if (!MissionsManager::Instance()->IsMissionsStarted())
+        return;
     const int claimed = MissionsClaimedCount();
     const bool isEarned = claimed == SlotCount();
     const bool isPaid = isEarned && MissionsManager::Instance()->IsBonusRewardWasClaimed();

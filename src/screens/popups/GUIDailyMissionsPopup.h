@@ -29,6 +29,7 @@ protected:
 private:
     int SlotCount() const { return static_cast<int>(missionsSlotsParentsCells.size()); }
     void AddSlot(GUILayoutCell& cell);
+    bool ShowWhetherStarted();
     void InitializeItems();
     void InitializeProgress();
     void OfferMainReward();
@@ -42,6 +43,11 @@ private:
 
     engine::Ref<GUIDailyMissionSlot> missionSlotTemplate;
     std::vector<engine::Ref<GUILayoutCell>> missionsSlotsParentsCells;
+
+    // Until the first missions come, a word on when they will stands in place of the slots and the prize.
+    engine::Ref<engine::SceneObject> missionsRootSceneObject;
+    engine::Ref<engine::SceneObject> notStartedRootSceneObject;
+    engine::Ref<spxTextMesh> notStartedTextMesh;
 
     // One of these three shows: the way to the prize, its button, or the wait for new missions.
     engine::Ref<engine::SceneObject> progressRootSceneObject;

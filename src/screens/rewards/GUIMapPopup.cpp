@@ -76,6 +76,7 @@ void GUIMapPopup::CloseButton_OnClick() {
         return;
     isClosing = true;
     UpdateCover();
+    HideControls(); // the close button goes with the hint, rather than outliving the map that it closes
     textControl->Hide({this, [this](Ref<GUIControl>) { mapObject->TryHide(); }});
 }
 

@@ -87,15 +87,33 @@ Ref<Camera> spxUIManager::UICamera() const {
     return uiCamera ? uiCamera : Camera::ForLayer(Layer::Interface);
 }
 
-Ref<spxUIItem> spxUIManager::RaycastForUIItem(Vector2 screenPosition) const {
+std::optional<spxUIManager::Sight> spxUIManager::SightAt(Vector2 screenPosition) const {
     const Ref<Camera> camera = UICamera();
     if (!camera)
-        return {};
-    const auto mask = static_cast<Layer>(static_cast<int>(camera->cullingMask) & static_cast<int>(raycastLayerMask));
-    const Ref<BoxCollider> box =
-        BoxCollider::Pick(camera->ScreenPointToRay(screenPosition), camera->farClip - camera->nearClip, mask);
+        return std::nullopt;
+    return Sight{camera->ScreenPointToRay(screenPosition), camera->farClip - camera->nearClip,
+                 static_cast<Layer>(static_cast<int>(camera->cullingMask) & static_cast<int>(raycastLayerMask))};
+}
+
+Ref<spxUIItem> spxUIManager::RaycastForUIItem(Vector2 screenPosition) const {
+    const std::optional<Sight> sight = SightAt(screenPosition);
+    const Ref<BoxCollider> box = sight ? BoxCollider::Pick(sight->ray, sight->reach, sight->mask) : nullptr;
     const Ref<spxUIItem> item = box ? box->GetComponent<spxUIItem>() : nullptr;
     return !forcedUIItem || item == forcedUIItem ? item : nullptr;
+}
+
+bool spxUIManager::IsCoveredAt(Vector2 screenPosition, const spxUIItem& item) const {
+    const std::optional<Sight> sight = SightAt(screenPosition);
+    if (!sight)
+        return false;
+    for (const Ref<BoxCollider>& box : BoxCollider::PickAll(sight->ray, sight->reach, sight->mask)) {
+        const Ref<spxUIItem> button = box->GetComponent<spxUIItem>();
+        if (button == &item)
+            return false;
+        if (!button)
+            return true;
+    }
+    return false;
 }
 
 // The mouse is a finger too, so with the mouse selected it is merely renamed.

@@ -1,10 +1,12 @@
 #pragma once
 
+#include "engine/math/Rect.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Layer.h"
 #include "ui/input/spxUITouch.h"
 
 #include <array>
+#include <optional>
 
 namespace engine {
 class Camera;
@@ -60,6 +62,9 @@ public:
     engine::Ref<engine::Camera> UICamera() const;
     // What a finger at this point of the screen would press.
     engine::Ref<spxUIItem> RaycastForUIItem(engine::Vector2 screenPosition) const;
+    // Whether something that takes touches without being a button, such as a popup's backdrop, lies in front of the
+    // item at this point: the item is covered there, and so is any button in front of that.
+    bool IsCoveredAt(engine::Vector2 screenPosition, const spxUIItem& item) const;
 
 protected:
     void Awake() override;
@@ -72,6 +77,14 @@ private:
         int fingerId = 0;
     };
 
+    // What a finger at a point of the screen would be looking through.
+    struct Sight {
+        engine::Ray ray;
+        float reach = 0;
+        engine::Layer mask = engine::Layer::All;
+    };
+
+    std::optional<Sight> SightAt(engine::Vector2 screenPosition) const;
     std::vector<spxUITouch> ReadTouches() const;
     void CheckInputs();
     void CheckSingleTouch(const std::vector<spxUITouch>& touches);

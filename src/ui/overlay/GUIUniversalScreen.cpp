@@ -40,10 +40,14 @@ void ScreenControlInfo::Describe(Fields<ScreenControlInfo>& fields) {
 }
 
 void ScreenControlInfo::TryHideByScreenType(GUIScreenType screenType) const {
-    if (std::ranges::count(hidingScreens, screenType) > 0)
+    if (IsHiddenOn(screenType))
         control->Hide();
     else if (control->IsHidden())
         control->Show();
+}
+
+bool ScreenControlInfo::IsHiddenOn(GUIScreenType screenType) const {
+    return std::ranges::count(hidingScreens, screenType) > 0;
 }
 
 void GUIUniversalScreen::CoinsScreenChangeSettings::Describe(Fields<CoinsScreenChangeSettings>& fields) {
@@ -109,8 +113,11 @@ void GUIUniversalScreen::OnEnable() {
     Listen(GUIScreen::OnShowStart, &Self::GUIScreen_OnShowStart);
     Listen(GUIScreen::OnShow, &Self::GUIScreen_OnShow);
     Listen(GUIScreen::OnHide, &Self::GUIScreen_OnHide);
+    // What the next screen goes without leaves at once. What it has comes with it, when it has shown: shown now, it
+    // would come over the screen that is being left, as the curtain comes in.
     Listen(GUIScreenManager::OnHideCurrentAndShowScreen, [this](GUIScreenType from, GUIScreenType to) {
-        ApplyHidingScreens(to);
+        isChangingScreen = true;
+        ApplyHidingScreens(to, false);
         if (from == GUIScreenType::Menu)
             EndAnnouncers();
     });
@@ -176,6 +183,7 @@ void GUIUniversalScreen::SetCoinsButtonAvailable(bool isAvailable) {
 }
 
 void GUIUniversalScreen::GUIScreen_OnShow(Ref<GUIScreen> screen) {
+    isChangingScreen = false;
     if (screen->ScreenType() == GUIScreenType::Menu)
         HideChest();
     ApplyHidingScreens(screen->ScreenType());
@@ -186,12 +194,12 @@ void GUIUniversalScreen::GUIScreen_OnHide(Ref<GUIScreen> screen) {
         HideChest();
 }
 
-void GUIUniversalScreen::ApplyHidingScreens(GUIScreenType screenType) {
+void GUIUniversalScreen::ApplyHidingScreens(GUIScreenType screenType, bool mayShow) {
     for (const ScreenControlInfo& info : screenControlls) {
         const bool isWithheld =
             (info.type == ScreenControlType::CoinsLabelMoveControl && !IsHitTutorialFinished()) ||
             (info.type == ScreenControlType::BackButtonAppearControl && !IsBackButtonAllowed(screenType));
-        if (!isWithheld)
+        if (!isWithheld && (mayShow || info.IsHiddenOn(screenType)))
             info.TryHideByScreenType(screenType);
     }
 }
@@ -210,9 +218,12 @@ void GUIUniversalScreen::GameStatistics_OnMatchesCountChanged(int) {
         UpdateControlVisibility(ScreenControlType::CoinsLabelMoveControl, true, false);
 }
 
+// A map that closes on the way to another screen, as after a won level, leaves the corners to that screen.
 void GUIUniversalScreen::GUIMapPopup_OnMapNeedToShow(bool isMapShowing) {
-    UpdateControlVisibility(ScreenControlType::BackButtonAppearControl, !isMapShowing, false);
-    UpdateControlVisibility(ScreenControlType::CoinsLabelMoveControl, !isMapShowing, false);
+    if (isMapShowing || !isChangingScreen) {
+        UpdateControlVisibility(ScreenControlType::BackButtonAppearControl, !isMapShowing, false);
+        UpdateControlVisibility(ScreenControlType::CoinsLabelMoveControl, !isMapShowing, false);
+    }
     isMapShowed = isMapShowing;
 }
 

@@ -30,6 +30,7 @@ struct ScreenControlInfo {
     static void Describe(engine::Fields<ScreenControlInfo>& fields);
 
     void TryHideByScreenType(GUIScreenType screenType) const;
+    bool IsHiddenOn(GUIScreenType screenType) const;
 };
 
 // The overlay that lies over every screen: the main button that the game is played with, the back button, the coins,
@@ -94,7 +95,7 @@ private:
     void BackButton_OnClick();
     const CoinsScreenChangeSettings* SettingsFor(GUIScreenType screenType) const;
     bool IsBackButtonAllowed(GUIScreenType screenType) const;
-    void ApplyHidingScreens(GUIScreenType screenType);
+    void ApplyHidingScreens(GUIScreenType screenType, bool mayShow = true);
     void SetCoinsButtonAvailable(bool isAvailable);
     void UpdateControlVisibility(ScreenControlType type, bool isNeedShow, bool isImmediately);
     void EnableTutorialAnimation(engine::Ref<GUIControl> control, bool isEnabled, bool isImmediately);
@@ -145,6 +146,7 @@ private:
     engine::Ref<ParticleSystemHandler> coinsEffect;
     engine::Ref<ParticleSystemHandler> showChestEffect;
     bool isMapShowed = false;
+    bool isChangingScreen = false; // from the request to change screens until the next one has shown
 
     MainButtonInteractType currentInteractType = MainButtonInteractType::None;
     SharedTouch lastTouch; // the one being followed

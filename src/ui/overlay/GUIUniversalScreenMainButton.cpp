@@ -1,7 +1,9 @@
 // The main button says that a touch began on nothing else; the touch manager says where it goes and when it ends.
+// A touch on a popup or a lesson, whose backdrop stands between it and the main button, is none of the game's.
 
 #include "ui/input/TouchManager.h"
 #include "ui/input/spxUIItem.h"
+#include "ui/input/spxUIManager.h"
 #include "ui/overlay/GUIUniversalScreen.h"
 #include "ui/screens/GUIScreenManager.h"
 
@@ -15,7 +17,8 @@ void GUIUniversalScreen::ListenToMainButton() {
 }
 
 void GUIUniversalScreen::TouchManager_TouchBeganEvent(SharedTouch touch) {
-    if (!cautchProlongedTouchesFromMainButton || isMapShowed || lastTouch)
+    if (!cautchProlongedTouchesFromMainButton || isMapShowed || lastTouch ||
+        spxUIManager::Instance()->IsCoveredAt(touch->position, *mainButton))
         return;
     isAllowedTouchDownFromTouchManager = true;
     lastTouch = std::move(touch);

@@ -99,4 +99,8 @@ TEST_F(PhysicsTest, PicksTheNearestBoxAndOfEqualOnesTheLast) {
     EXPECT_EQ(pick({45, 45}), back);
     EXPECT_FALSE(pick({45, 45}, 105));
     EXPECT_FALSE(pick({201, 0}));
+
+    const auto pickAll = [](Vector2 at, float reach) { return BoxCollider::PickAll({{at, -100}, {0, 0, 1}}, reach); };
+    EXPECT_EQ(pickAll({65, 0}, 1000), (std::vector{front, back}));
+    EXPECT_EQ(pickAll({65, 0}, 105), std::vector{front});
 }

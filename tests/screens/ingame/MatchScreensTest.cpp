@@ -1,11 +1,14 @@
 #include "core/Converter.h"
 #include "core/audio/SoundManager.h"
 #include "core/shell/GameManager.h"
+#include "engine/host/Screen.h"
+#include "engine/scene/SceneObject.h"
 #include "engine/time/Time.h"
 #include "level/LevelManager.h"
 #include "progression/missions/MissionsManager.h"
 #include "progression/rewards/EggManager.h"
 #include "progression/stats/StatsManager.h"
+#include "progression/tutorial/TutorialManager.h"
 #include "screens/ingame/AbilityBarProgress.h"
 #include "screens/ingame/GUIGameChestPopup.h"
 #include "screens/ingame/GUIGameScreen.h"
@@ -14,6 +17,7 @@
 #include "screens/ingame/GUITutorialSubScreen.h"
 #include "support/game/TestGame.h"
 #include "ui/GUIManager.h"
+#include "ui/overlay/GUIUniversalScreen.h"
 #include "ui/popups/GUIPopupManager.h"
 #include "ui/screens/GUIScreenManager.h"
 #include "ui/sprites/spxSlicedSprite.h"
@@ -67,6 +71,22 @@ struct Match : TestGame {
             Fluff();
     }
 };
+
+// How often the main button has told the bear and the menu of a touch.
+struct MainButtonReports {
+    MainButtonReports() {
+        GUIUniversalScreen::OnMainButtonInteract.Add([this](auto, const SharedTouch&, GUIScreenType) { ++count; });
+    }
+    int count = 0;
+};
+
+// Pressed there, pulled right and a little down, and let go.
+void DragAcross(TestWorld& game, Vector2 from) {
+    game.Press(from);
+    game.Move(from + Vector2{60, -15});
+    game.Move(from + Vector2{140, -35});
+    game.Release(from + Vector2{140, -35});
+}
 
 TEST(GameScreen, CountsTheShotsDownAndGivesARevivedOneBack) {
     Match match({.level = 12, .freeRevives = 1});
@@ -273,6 +293,60 @@ TEST(TutorialOverlay, OpensAWaitingLessonWhenTheFirstIsClosed) {
     }
     EXPECT_FALSE(tutorial->IsShowedPopup());
     EXPECT_EQ(passed, (std::vector{Lesson::ComeInHole, Lesson::BitForceChoose}));
+}
+
+// Whatever stands over the match takes the touches that land on it, on its backdrop or on its panel: the bear does
+// not hear of them.
+TEST(GameScreen, LetsNoTouchThroughAPopup) {
+    for (const GUIPopupType type : {GUIPopupType::Pause, GUIPopupType::GameChest, GUIPopupType::RevivePopup}) {
+        Match match;
+        const MainButtonReports reports;
+        match.Open(type);
+        for (const Vector2 share : {Vector2{0.08f, 0.5f}, Vector2{0.5f, 0.8f}}) {
+            ASSERT_TRUE(Match::IsOpen(type)) << EnumName(type);
+            DragAcross(match, Screen::Size() * share);
+        }
+        EXPECT_EQ(reports.count, 0) << EnumName(type);
+    }
+}
+
+TEST(TutorialOverlay, KeepsTouchesOnALessonFromTheGame) {
+    TestGame game({.tutorialsDone = 0, .matches = 0});
+    const Ref<LevelManager> level = LevelManager::Instance();
+    const Ref<TutorialManager> tutorial = TutorialManager::Instance();
+    MainButtonReports reports;
+    const auto dragOnPicture = [&] {
+        const Ref<Transform> picture = tutorial->TutorialScreen()->GetTransform()->Find("Popup/Panel/Lesson");
+        reports.count = 0;
+        DragAcross(game, GUIManager::WorldToScreenPoint(picture->Position()).XY());
+        game.RunFor(4); // longer than the hint of the aim waits after a touch that did not swing
+        return reports.count;
+    };
+    const auto closeLesson = [&] { game.player.Press(*tutorial->TutorialScreen(), "closeAnimatedTutorialButton"); };
+    ASSERT_TRUE(game.RunUntil([&] { return level->CurrentLevelState() == LevelState::TutorialFirstAppear; }));
+    game.RunFor(12);
+    EXPECT_EQ(dragOnPicture(), 0);
+    closeLesson();
+    game.player.WaitForAim();
+    const Vector2 playfield = Screen::Size() * Vector2{0.5f, 0.62f};
+    EXPECT_TRUE(level->IsNeedShowMiniHelp()) << "the hint of the first shot";
+    game.Press(playfield);
+    EXPECT_FALSE(level->IsNeedShowMiniHelp()) << "it leaves the dots to the player's aim";
+    game.Release(playfield);
+
+    // A touch that begins as the bear comes back and ends on the lesson that has come up meanwhile.
+    game.player.KickIdeally();
+    const auto overlay = GUIScreenManager::Instance()->ScreenByType<GUIUniversalScreen>(GUIScreenType::Universal);
+    ASSERT_TRUE(game.RunUntil([&] { return overlay->CautchProlongedTouchesFromMainButton(); }, 60));
+    game.Press(playfield);
+    ASSERT_TRUE(game.RunUntil([&] { return tutorial->TutorialScreen()->IsShowedPopup(); }, 10));
+    game.Release(playfield);
+    game.RunFor(4);
+    EXPECT_FALSE(level->IsNeedShowMiniHelp()) << "a touch from before the lesson";
+    EXPECT_EQ(dragOnPicture(), 0);
+    EXPECT_FALSE(level->IsNeedShowMiniHelp());
+    closeLesson();
+    EXPECT_TRUE(level->IsNeedShowMiniHelp());
 }
 
 } // namespace

@@ -15,6 +15,7 @@
 #include "screens/menu/GUIUpgradeControl.h"
 #include "screens/popups/GUIDailyMissionSlot.h"
 #include "screens/popups/GUIDailyMissionsPopup.h"
+#include "standins/HostOverlay.h"
 #include "support/game/Bridge.h"
 #include "support/game/TestGame.h"
 #include "ui/input/spxUIItem.h"
@@ -309,6 +310,30 @@ TEST(MissionsPopup, PaysReachedMissionsThenThePrizeThenShowsTheNextDaysMissions)
     EXPECT_THAT(Texts(*popup), Contains("0/3"));
 }
 
+// Until the first missions come it says when they will, in place of empty rows and a prize of 0.
+TEST(MissionsPopup, SaysHowManyMatchesTheFirstMissionsWaitFor) {
+    const struct {
+        int matches;
+        const char* said;
+    } cases[] = {{3, "Your first missions come after 2 more matches. Keep playing!"},
+                 {4, "Your first missions come after one more match. Keep playing!"},
+                 {5, nullptr}};
+    for (const auto& c : cases) {
+        PopupGame game({}, c.matches);
+        const Ref<GUIDailyMissionsPopup> popup = game.OpenMissions();
+        const std::vector<std::string> texts = Texts(*popup);
+        if (c.said) {
+            EXPECT_THAT(texts, Contains(c.said)) << c.matches;
+            EXPECT_THAT(texts, Not(Contains("0/3"))) << c.matches;
+            EXPECT_THAT(popup->Slots(), IsEmpty()) << c.matches;
+        } else {
+            EXPECT_THAT(texts, Contains("0/3")) << c.matches;
+            EXPECT_EQ(popup->Slots().size(), 3u) << c.matches;
+            EXPECT_THAT(texts, Not(Contains(HasSubstr("first missions")))) << c.matches;
+        }
+    }
+}
+
 TEST(SettingsPopup, FlipsTheSwitchesAndReportsThoseLeftOff) {
     PopupGame game;
     const Ref<GUIPopup> popup = game.OpenSettings();
@@ -333,6 +358,11 @@ TEST(SettingsPopup, LeadsToTheTermsAndToTheStory) {
     TapControl(game, "OK");
     game.RunFor(1);
     EXPECT_THAT(game.devices.platform.openedUrls, IsEmpty());
+    game.PushNamed(*popup, "Privacy");
+    ASSERT_TRUE(standins::HostOverlay::Instance().VisibleDialog());
+    game.Back();
+    EXPECT_FALSE(standins::HostOverlay::Instance().VisibleDialog()) << "the back key closes the terms";
+    EXPECT_TRUE(IsOpen(Settings)) << "and only them";
 
     game.PushNamed(*popup, "Story");
     EXPECT_TRUE(IsOpen(HistoryPopup));

@@ -1,6 +1,8 @@
 #include "core/preferences/CustomPlayerPrefs.h"
 #include "engine/host/Screen.h"
+#include "engine/scene/SceneObject.h"
 #include "engine/skeleton/Skeleton.h"
+#include "level/LevelManager.h"
 #include "progression/bats/BitManager.h"
 #include "progression/map/Map.h"
 #include "progression/rewards/PinataManager.h"
@@ -115,6 +117,52 @@ TEST(MapPopup, ClosesByItsButtonAndUnderAHammeredBackKey) {
         game.RunFor(0.2f);
     }
     EXPECT_FALSE(Popup(MapPopup));
+}
+
+// The close button goes with the map that it closes. A map closed on the way out of a won level takes the player to
+// the next screen, and the match's own buttons do not come back over it meanwhile.
+TEST(MapPopup, LeavesNothingOfItselfOrOfTheMatchBehind) {
+    for (const bool isAfterAWin : {false, true}) {
+        TestGame game({.level = 1});
+        if (isAfterAWin) {
+            game.player.StartMatch();
+            while (LevelManager::Instance()->CurrentLevelState() != LevelState::LevelFinish) {
+                game.player.KickIdeally();
+                game.player.WaitForStop();
+            }
+            ASSERT_TRUE(LevelManager::Instance()->IsLevelReached());
+            game.player.WaitUntil("the map", [&] {
+                if (Popup(LevelProgressPopup) && !GUIManager::IsInputLocked())
+                    game.TapKey(Key::Escape);
+                return static_cast<bool>(Popup(MapPopup));
+            });
+        } else {
+            game.player.WaitForMenu();
+            game.player.Press(*ScreenOf(GUIScreenType::Menu), "mapButton");
+        }
+        game.RunFor(8); // until the cart has arrived
+        const Ref<Transform> back = ScreenOf(GUIScreenType::Universal)->GetTransform()->Find("Top/Left/Back");
+        const auto backSize = [&] { return back->Owner()->IsActiveInHierarchy() ? back->WorldScale().x : 0.f; };
+        const Ref<GUIControl> close =
+            Popup(MapPopup)->GetTransform()->Find("Top/Right/Close")->GetComponent<GUIControl>();
+        bool isCloseHiddenWithTheMap = false;
+        Map::OnMapReadyToClose.Add([&] { isCloseHiddenWithTheMap = close->IsHidden(); });
+        bool isNextScreenShown = false;
+        GUIScreen::OnShow.Add([&](Ref<GUIScreen>) { isNextScreenShown = true; });
+
+        game.player.Press(*Popup(MapPopup), "closeButton");
+        float largestBackOnTheWay = 0;
+        ASSERT_TRUE(game.RunUntil([&] {
+            if (!Popup(MapPopup) && !isNextScreenShown)
+                largestBackOnTheWay = std::max(largestBackOnTheWay, backSize());
+            return !Popup(MapPopup) && (!isAfterAWin || isNextScreenShown);
+        })) << isAfterAWin;
+        EXPECT_TRUE(isCloseHiddenWithTheMap) << isAfterAWin;
+        if (isAfterAWin) {
+            EXPECT_EQ(largestBackOnTheWay, 0) << "the match's pause button, under the curtain";
+        }
+        EXPECT_TRUE(game.RunUntil([&] { return backSize() > 0.99f; }, 2)) << isAfterAWin;
+    }
 }
 
 TEST(MapPopup, HidesTheWorldOnlyWhileItIsWhole) {
