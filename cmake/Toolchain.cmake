@@ -6,7 +6,12 @@ set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/bin)
 set(CMAKE_CXX_FLAGS_RELEASE "-O2 -DNDEBUG")
 
 # No contraction into fused multiply-adds: a seed must give the same game on every processor.
-add_compile_options(-Wall -Wextra -Wpedantic -Wnon-virtual-dtor -Werror -ffp-contract=off)
+add_compile_options(-Wall -Wextra -Wpedantic -Wnon-virtual-dtor -ffp-contract=off)
+# ./check, and so CI, stops at any warning. A player's build does not: a newer compiler than ours warns of more.
+option(FLIGHTLESS_WARNINGS_AS_ERRORS "Stop the build at any compiler warning" OFF)
+if(FLIGHTLESS_WARNINGS_AS_ERRORS)
+    add_compile_options(-Werror)
+endif()
 # Records are initialised by naming only the members that differ from their defaults.
 add_compile_options(-Wno-missing-field-initializers)
 if(CMAKE_CXX_COMPILER_ID STREQUAL GNU AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)

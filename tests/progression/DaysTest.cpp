@@ -1,6 +1,7 @@
 #include "ProgressionWorld.h"
 
 #include "core/shell/GameManager.h"
+#include "engine/net/Http.h"
 #include "engine/time/Time.h"
 #include "flight/penguin/FlyingCharacter.h"
 #include "progression/bats/BitManager.h"
@@ -140,6 +141,65 @@ TEST(Days, TheBonusKeepsToItsOwnClockWhenTheDayChanges) {
     world.ComeBackAfter(62);
     EXPECT_TRUE(BonusManager::Instance()->ClaimReward());
     EXPECT_EQ(BonusManager::Instance()->LastBonusRewardDate(), start + TimeSpan::FromDays(3));
+}
+
+// One run on a clock a century ahead, or with one answer of the year 9999 from the time service, then the true date
+// again an hour later: each daily allowance comes back a day after that run, as after any other.
+TEST(Days, AWrongClockOrAWrongAnswerTakesNoAllowanceForGood) {
+    constexpr double CENTURY = 100 * 365.25 * 24; // hours
+    const struct {
+        const char* what;
+        double hoursAhead;
+        const char* answer; // of the time service during that run; none for the device's clock, as the stand-in does
+        bool isAnsweredAfter;
+        bool isOnlyStored; // the answer is in the save, as a version that believed it would have stored it
+    } cases[] = {{"a clock a century ahead", CENTURY, nullptr, true, false},
+                 {"a service that answers the year 9999", 0, "9999-12-31T23:59:59.000Z", true, false},
+                 {"a service that answers the year 9999, then nothing", 0, "9999-12-31T23:59:59.000Z", false, false},
+                 {"a save that holds the year 9999 as the server's", 0, "9999-12-31T23:59:59.000Z", false, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ProgressionWorld world(
+            Overrides{{"StatsManager", "StatsManager: {timeServerAddress: 'https://time.example'}"}});
+        bool isWrong = false;
+        bool isAfter = false;
+        world.devices.http.handler = [&](const HttpRequest&) {
+            if ((isAfter && !c.isAnsweredAfter) || (isWrong && c.isOnlyStored))
+                return HttpResponse::Finished(503);
+            const std::string time =
+                isWrong && c.answer ? c.answer : DateTime::UtcNow().Format("yyyy-MM-ddTHH:mm:ss.fffZ");
+            return HttpResponse::Finished(200, '"' + time + '"');
+        };
+        world.ComeBackAfter(0);
+        Payouts paid;
+        ClaimEverything(world, paid);
+
+        isWrong = true;
+        if (c.isOnlyStored)
+            StatsManager::CommonStats().LastRealUtcTime.Set(*DateTime::ParseIso(c.answer));
+        world.ComeBackAfter(25 + c.hoursAhead);
+        EXPECT_LT(BonusManager::CheckedDate(), DateTime::UtcNow() + TimeSpan::FromMinutes(1));
+        ClaimEverything(world, paid);
+        ProposalManager::Instance()->SetCountAllowedReviveToday(0);
+        StatsManager::GameStats().SetDistanceInDay(100);
+        const Payouts wrong = paid;
+        ASSERT_EQ(wrong.bonuses, 2);
+
+        isWrong = false;
+        isAfter = true;
+        world.ComeBackAfter(1 - c.hoursAhead);
+        ClaimEverything(world, paid);
+        world.ComeBackAfter(25);
+        EXPECT_EQ(ProposalManager::Instance()->CountAllowedReviveToday(), 3);
+        EXPECT_EQ(StatsManager::GameStats().DistanceInDay(), 0);
+        ClaimEverything(world, paid);
+        EXPECT_EQ(paid.bonuses, wrong.bonuses + 1);
+        EXPECT_EQ(paid.gifts, wrong.gifts + 1);
+        EXPECT_EQ(paid.missionSets, wrong.missionSets + 1);
+        EXPECT_EQ(paid.tournaments, wrong.tournaments + 1);
+        EXPECT_GT(paid.offline, wrong.offline);
+        EXPECT_LT(BonusManager::CheckedDate(), DateTime::UtcNow() + TimeSpan::FromMinutes(1));
+    }
 }
 
 TEST(ServerTime, JudgesTheDevicesClock) {

@@ -54,8 +54,11 @@ void Arguments::ForStage(StageSettings& settings) {
     };
     Optional("--seed", settings.seed, "The same seed gives the same game");
     parser.add_option_function<std::string>("--size", readSize, "Of pictures; 1280x720 by default")->type_name("WxH");
+    // An empty one, as from an unset variable in a script, would quietly play on a fresh profile.
     parser.add_option("--profile", settings.profileFolder, "Play on this profile instead of a fresh one")
-        ->type_name("DIR");
+        ->type_name("DIR")
+        ->check(CLI::Validator(
+            [](const std::string& folder) { return folder.empty() ? "expected a folder, found ''" : ""; }, ""));
 }
 
 int RunCommandLine(std::span<const CommandEntry> entries, int count, const char* const* arguments) {

@@ -3,8 +3,12 @@
 #include "engine/assets/Parameters.h"
 #include "engine/assets/TemplateLoader.h"
 #include "engine/base/Files.h"
+#include "engine/base/Log.h"
+#include "engine/base/Text.h"
 #include "engine/base/WorldLocal.h"
 #include "engine/scene/World.h"
+
+#include <fmt/core.h>
 
 #include <filesystem>
 
@@ -14,6 +18,11 @@ namespace {
 
 constexpr std::string_view DESCRIPTION_EXTENSION = ".data";
 constexpr std::string_view RESERVED_KEYS[] = {"class", "extends", "with", "params", "abstract"};
+// How the identifier map lists the files of the bake, after the identifier.
+constexpr std::string_view LISTED_RESOURCE = "Assets/Resources/";
+constexpr std::string_view LISTED_RESOURCE_END = ".asset";
+constexpr std::string_view LISTED_LOOSE_FILE = "Assets/StreamingAssets/";
+constexpr std::size_t IDENTIFIER_LENGTH = 32;
 
 WorldLocal<ResourceStore> store;
 
@@ -32,6 +41,34 @@ ResourceStore::ResourceStore() : folder(World::Current().Settings().contentFolde
         if (extension == DESCRIPTION_EXTENSION || FileKinds().contains(extension))
             entries[name.substr(folder.size(), name.size() - folder.size() - extension.size())].extension = extension;
     }
+    RequireListedFiles();
+}
+
+// The identifier map lists every file that the bake made. Without this, one that is gone would be found only once
+// something refers to it, and then as a wrong reference in the file that refers to it.
+void ResourceStore::RequireListedFiles() const {
+    const std::string streaming = Resources::StreamingFolder();
+    const std::optional<std::string> listing = ReadFile(streaming + "/guids");
+    if (!listing)
+        return;
+    std::vector<std::string> missing;
+    for (std::string_view line : Split(*listing, '\n')) {
+        line.remove_prefix(std::min(line.size(), IDENTIFIER_LENGTH));
+        if (line.starts_with(LISTED_RESOURCE) && line.ends_with(LISTED_RESOURCE_END)) {
+            line =
+                line.substr(LISTED_RESOURCE.size(), line.size() - LISTED_RESOURCE.size() - LISTED_RESOURCE_END.size());
+            if (!entries.contains(line))
+                missing.push_back(folder + std::string(line));
+        } else if (line.starts_with(LISTED_LOOSE_FILE)) {
+            const std::string file = streaming + '/' + std::string(line.substr(LISTED_LOOSE_FILE.size()));
+            if (!std::filesystem::exists(file))
+                missing.push_back(file);
+        }
+    }
+    if (missing.size() == 1)
+        throw DamagedInstall(missing.front(), "is missing");
+    if (!missing.empty())
+        throw DamagedInstall(missing.front(), fmt::format("is missing, and {} more", missing.size() - 1));
 }
 
 ResourceStore& ResourceStore::Current() {
@@ -86,7 +123,13 @@ Object* ResourceStore::Load(std::string_view path, const ReferenceType& type) {
 // An entry counts as loaded before its fields are read, so that resources may refer to one another in a ring.
 void ResourceStore::LoadEntry(const std::string& path, Entry& entry) {
     if (entry.extension != DESCRIPTION_EXTENSION) {
-        const Ref<Resource> resource = FileKinds().at(entry.extension)(folder + path + entry.extension);
+        const std::string file = folder + path + entry.extension;
+        Ref<Resource> resource;
+        try {
+            resource = FileKinds().at(entry.extension)(file);
+        } catch (const ContentError&) {
+            throw DamagedInstall(file, "is damaged");
+        }
         resource->path = path;
         entry.loaded = resource;
         return;
@@ -126,8 +169,12 @@ const DataNode& ResourceStore::DescriptionOf(const std::string& path, Entry& ent
         const std::string file = folder + path + entry.extension;
         const std::optional<std::string> bytes = ReadFile(file);
         if (!bytes)
-            throw ContentError(Location::In(file), "the baked file cannot be read");
-        entry.description = DataNode::Decode(*bytes);
+            throw DamagedInstall(file, "cannot be read");
+        try {
+            entry.description = DataNode::Decode(*bytes);
+        } catch (const ContentError&) {
+            throw DamagedInstall(file, "is damaged");
+        }
     }
     return *entry.description;
 }

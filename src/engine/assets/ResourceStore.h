@@ -39,6 +39,9 @@ private:
         Ref<Object> loaded;
     };
 
+    // Throws a DamagedInstall when a file that the bake made is gone.
+    void RequireListedFiles() const;
+    // A baked file that cannot be read or decoded throws a DamagedInstall: it was complete once it was baked.
     const DataNode& DescriptionOf(const std::string& path, Entry& entry) const;
     void LoadEntry(const std::string& path, Entry& entry);
     // The class that a description names, itself or through what it extends; null for a template.

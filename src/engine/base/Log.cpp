@@ -1,12 +1,19 @@
 #include "engine/base/Log.h"
 
+#include "engine/base/WorldLocal.h"
+
+#include <fmt/core.h>
+
 #include <cstdio>
+#include <optional>
+#include <utility>
 
 namespace engine {
 
 namespace {
 LogSink* currentSink = nullptr;
-}
+WorldLocal<std::optional<DamagedInstall>> notedDamage;
+} // namespace
 
 void Log(LogLevel level, std::string_view message) {
     if (currentSink)
@@ -25,6 +32,20 @@ void LogWarning(std::string_view message) {
 
 void LogError(std::string_view message) {
     Log(LogLevel::Error, message);
+}
+
+DamagedInstall::DamagedInstall(const std::string& file, std::string_view problem)
+    : std::runtime_error(
+          fmt::format("The game's file {} {}.\nBuild the game again (./play), or install it again.", file, problem)) {}
+
+void NoteDamagedInstall(const DamagedInstall& damage) {
+    if (!*notedDamage)
+        *notedDamage = damage;
+}
+
+void ThrowNotedDamagedInstall() {
+    if (std::optional<DamagedInstall> damage = std::exchange(*notedDamage, std::nullopt))
+        throw *damage;
 }
 
 LogSink::LogSink() : previous(currentSink) {

@@ -1,6 +1,7 @@
 #pragma once
 
-#include <exception>
+#include <stdexcept>
+#include <string>
 #include <string_view>
 
 namespace engine {
@@ -26,11 +27,27 @@ private:
     LogSink* previous;
 };
 
-// Runs a hook or callback. What it throws is logged as an error, and the frame goes on.
+// A file of the installed game that is missing or damaged. Nothing in the game makes up for it, so the player is told
+// which, and that the game must be built or installed again.
+class DamagedInstall : public std::runtime_error {
+public:
+    // The problem is "is missing", "is damaged" or "cannot be read".
+    DamagedInstall(const std::string& file, std::string_view problem);
+};
+
+// Keeps the first one that a guarded hook or callback threw, until the world's tick throws it on.
+void NoteDamagedInstall(const DamagedInstall& damage);
+void ThrowNotedDamagedInstall();
+
+// Runs a hook or callback. What it throws is logged as an error, and the frame goes on; but a damaged install ends the
+// run at the end of the tick.
 template <class Function>
 void RunGuarded(Function&& function) {
     try {
         function();
+    } catch (const DamagedInstall& damage) {
+        LogError(damage.what());
+        NoteDamagedInstall(damage);
     } catch (const std::exception& error) {
         LogError(error.what());
     }

@@ -2,6 +2,7 @@
 
 #include "engine/EngineClasses.h"
 #include "engine/audio/AudioDevice.h"
+#include "engine/base/Log.h"
 #include "engine/base/WorldLocal.h"
 #include "engine/host/ImmediateGui.h"
 #include "engine/input/Input.h"
@@ -63,6 +64,7 @@ void World::Tick(const Action<>& draw) {
     scene.DestroyMarked();
     devices.audio->Update();
     Preferences::RetryFailedSaves();
+    ThrowNotedDamagedInstall(); // on to whoever runs the world, which cannot go on without that file
 }
 
 void World::Post(Action<> callback) {

@@ -48,7 +48,8 @@ public:
     const WorldSettings& Settings() const { return settings; }
     const Devices& GetDevices() const { return devices; }
 
-    // Runs one frame. Drawing, if there is any, happens inside it, before the frame's destructions.
+    // Runs one frame. Drawing, if there is any, happens inside it, before the frame's destructions. At its end it
+    // throws the DamagedInstall that a hook ran into, if any: the game cannot go on.
     void Tick(const Action<>& draw = {});
 
     // Calls back on a later frame, after the routines, unless the callback's owner is gone by then.

@@ -3,9 +3,7 @@
 using namespace engine;
 
 void TargetSettings::Describe(Fields<TargetSettings>& fields) {
-    fields.Add("applicationIdentifier", &TargetSettings::applicationIdentifier);
     fields.Add("applicationName", &TargetSettings::applicationName);
     fields.Add("applicationCompany", &TargetSettings::applicationCompany);
     fields.Add("projectID", &TargetSettings::projectID);
-    fields.Add("versionName", &TargetSettings::versionName);
 }

@@ -1,22 +1,21 @@
 #pragma once
 
 #include "core/singletons/ScriptableSingleton.h"
+#include "engine/host/Application.h"
 
-// What a build is called, and by whom.
+// What a build is called, and by whom. Its identifier and version are the program's, which the build names once.
 class TargetSettings : public ScriptableSingleton<TargetSettings> {
 public:
     static void Describe(engine::Fields<TargetSettings>& fields);
 
-    static const std::string& TargetApplicationIdentifier() { return Instance()->applicationIdentifier; }
+    static std::string TargetApplicationIdentifier() { return engine::Application::Identifier(); }
     static const std::string& TargetApplicationName() { return Instance()->applicationName; }
     static const std::string& TargetApplicationCompany() { return Instance()->applicationCompany; }
     static const std::string& TargetProjectID() { return Instance()->projectID; }
-    static const std::string& VersionName() { return Instance()->versionName; }
+    static std::string VersionName() { return engine::Application::Version(); }
 
 private:
-    std::string applicationIdentifier;
     std::string applicationName;
     std::string applicationCompany;
     std::string projectID;
-    std::string versionName = "1.0";
 };

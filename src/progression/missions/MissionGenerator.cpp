@@ -57,8 +57,13 @@ int MissionGenerator::MaxCount(MissionDifficultyType difficulty) const {
     }
 }
 
+// Set to the next midnight when the missions are made.
+DateTime MissionGenerator::NextGenerationDate() const {
+    return PulledBack(nextGenerationDate, DateTime::Now().Date() + TimeSpan::FromDays(1));
+}
+
 bool MissionGenerator::IsFromLastMissionGenerationDayPassed() const {
-    return DateTime::Now().Date() > lastGenerationDate().Date();
+    return DateTime::Now().Date() > PulledBack(lastGenerationDate, DateTime::Now()).Date();
 }
 
 MissionGenerator::Missions MissionGenerator::GenerateMissions(const Missions& allMissions,

@@ -28,7 +28,7 @@ public:
     // By the local calendar.
     bool IsFromLastMissionGenerationDayPassed() const;
     // The midnight after the last generation; the default date before the first.
-    engine::DateTime NextGenerationDate() const { return nextGenerationDate(); }
+    engine::DateTime NextGenerationDate() const;
 
     float GetCoinRewardMultiplierByDifficulty(MissionDifficultyType difficulty) const;
     float GetWeightByType(MissionDifficultyType difficulty) const;

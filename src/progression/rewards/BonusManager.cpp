@@ -18,7 +18,7 @@ void BonusManager::Validate(ContentCheck& check) const {
 }
 
 DateTime BonusManager::CheckedDate() {
-    return std::max(StatsManager::CommonStats().RealUtcTime(), StatsManager::CommonStats().LastRealUtcTime());
+    return std::max(StatsManager::CommonStats().RealUtcTime(), StatsManager::CommonStats().TrustedLastRealUtcTime());
 }
 
 int BonusManager::CoinsForDay() const {

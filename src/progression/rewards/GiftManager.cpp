@@ -77,7 +77,7 @@ bool GiftManager::IsDailyGiftAvailable() const {
 }
 
 DateTime GiftManager::NextDailyGiftDate() const {
-    return LastDailyGiftDate() + TimeSpan::FromDays(DAYS_BETWEEN_DAILY_GIFTS);
+    return PulledBack(LastDailyGiftDate, DateTime::Now()) + TimeSpan::FromDays(DAYS_BETWEEN_DAILY_GIFTS);
 }
 
 const DailyGiftCellInfo* GiftManager::FindCellInfo(DailyGiftCellType cellType, DailyGiftCellDayType dayType) const {

@@ -33,7 +33,14 @@ std::optional<DateTime> ReadServerTime(const UrlLoader& loader) {
         return std::nullopt;
     const std::string text = JsonConvert::TryDeserializeObject<std::string>(loader.Bytes()).value_or("");
     const std::optional<DateTime> time = DateTime::ParseIso(text);
-    return time && time->Format(TIME_FORMAT) == text ? time : std::nullopt;
+    if (!time || time->Format(TIME_FORMAT) != text)
+        return std::nullopt;
+    // Believed, an answer of the year 9999 would hold back every daily allowance for good.
+    if (std::abs((*time - DateTime::UtcNow()).TotalDays()) > MOST_BELIEVED_CLOCK_ERROR_DAYS) {
+        CustomDebug::LogWarning("The time service answered " + text + ", too far from this device's clock to believe.");
+        return std::nullopt;
+    }
+    return time;
 }
 
 } // namespace
@@ -134,8 +141,8 @@ void CommonStatistics::GameManager_OnGameSuspend(bool isEnteredBackground, TimeS
 
 void CommonStatistics::CheckActiveDays() {
     const DateTime now = DateTime::Now();
-    if (LastActiveDay() != DateTime()) {
-        const int days = (now - LastActiveDay()).Days();
+    if (const DateTime lastActiveDay = PulledBack(LastActiveDay, now); lastActiveDay != DateTime()) {
+        const int days = (now - lastActiveDay).Days();
         if (days <= 0)
             return;
         StatsManager::GameStats().SetDistanceInDay(0);
@@ -181,6 +188,10 @@ Routine CommonStatistics::CheckServerTime(Action<TimeSpan, TimeState> callback) 
         SetCurrentTimeState(TimeState::Undefined);
     }
     callback(cheatedTime, currentTimeState);
+}
+
+DateTime CommonStatistics::TrustedLastRealUtcTime() const {
+    return PulledBack(LastRealUtcTime, DateTime::UtcNow());
 }
 
 void CommonStatistics::SetCheatedTime(TimeSpan span) {

@@ -56,6 +56,8 @@ public:
     TimeState CurrentTimeState() const { return currentTimeState; }
     void SetCurrentTimeState(TimeState state);
     engine::DateTime RealUtcTime() const { return engine::DateTime::UtcNow() - cheatedTime; }
+    // The stored server time, unless it lies further ahead of the device's clock than any answer is believed.
+    engine::DateTime TrustedLastRealUtcTime() const;
 
     void OnHolderAwake(engine::Component& holder) override;
     void OnHolderEnable() override;

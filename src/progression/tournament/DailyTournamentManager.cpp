@@ -108,6 +108,19 @@ std::optional<DailyTournamentConfig::Phase> DailyTournamentManager::CurrentPhase
     return schedule ? schedule->PhaseAt(BonusManager::CheckedDate()) : std::nullopt;
 }
 
+// One numbered further ahead of the running tournament than a clock is believed wrong was joined on a clock with a
+// fault: it is taken for the running one, so that the next one can be joined.
+int DailyTournamentManager::JoinedTournamentNumber() const {
+    const int joined = lastActualTournamentNumber.Or(NO_TOURNAMENT);
+    const std::optional<DailyTournamentConfig> schedule = config();
+    const auto phase = CurrentPhase();
+    if (!phase || joined <= phase->number +
+                                MOST_BELIEVED_CLOCK_ERROR_DAYS * 24 / (schedule->durationHours + schedule->pauseHours))
+        return joined;
+    lastActualTournamentNumber.Set(phase->number);
+    return phase->number;
+}
+
 float DailyTournamentManager::CurrentTournamentRemainingTime() const {
     return CurrentPhase().value_or(DailyTournamentConfig::Phase{}).remainingSeconds;
 }
@@ -125,13 +138,13 @@ float DailyTournamentManager::TimeUntilNextTournament() const {
 
 bool DailyTournamentManager::IsDailyTournamentLeaderboardAvailable() const {
     const auto phase = CurrentPhase();
-    return phase && phase->number == lastActualTournamentNumber() && phase->remainingSeconds > 0 && MyScoreInfo();
+    return phase && phase->number == JoinedTournamentNumber() && phase->remainingSeconds > 0 && MyScoreInfo();
 }
 
 // A clock that was set back to an earlier tournament ends nothing.
 bool DailyTournamentManager::IsRegisteredTournamentOver() const {
     const auto phase = CurrentPhase();
-    const int registered = lastActualTournamentNumber();
+    const int registered = JoinedTournamentNumber();
     return phase && (phase->number > registered || (phase->number == registered && phase->remainingSeconds <= 0));
 }
 
@@ -158,7 +171,7 @@ void DailyTournamentManager::EnterTournament(Result resultCallback) {
 // Each tournament can be joined once, so that setting the clock back cannot win its prize again.
 bool DailyTournamentManager::CanJoinRunningTournament() const {
     const auto phase = CurrentPhase();
-    return phase && phase->remainingSeconds > 0 && phase->number > lastActualTournamentNumber.Or(NO_TOURNAMENT) &&
+    return phase && phase->remainingSeconds > 0 && phase->number > JoinedTournamentNumber() &&
            StatsManager::GameStats().MatchesCount() > 0;
 }
 

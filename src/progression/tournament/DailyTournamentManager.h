@@ -78,6 +78,8 @@ private:
     static constexpr int NO_TOURNAMENT = -1;
 
     std::optional<DailyTournamentConfig::Phase> CurrentPhase() const;
+    // The last tournament joined, or NO_TOURNAMENT.
+    int JoinedTournamentNumber() const;
     bool IsRegisteredTournamentOver() const;
     bool CanJoinRunningTournament() const;
     void FinishRegistration(int tournamentNumber);

@@ -1,0 +1,80 @@
+#include "engine/assets/Resources.h"
+#include "engine/base/Files.h"
+#include "engine/data/DataNode.h"
+#include "engine/render/Texture.h"
+#include "support/TemporaryFolder.h"
+#include "support/TestWorld.h"
+#include "yaml/YamlData.h"
+
+#include <gmock/gmock.h>
+
+#include <filesystem>
+
+using namespace engine;
+using testing::AllOf;
+using testing::HasSubstr;
+
+namespace {
+
+// A baked folder of one level, one picture and one loose file, listed in its identifier map as the bake lists them.
+struct BakedFolder {
+    BakedFolder() {
+        WriteFile(folder / "StreamingAssets/guids",
+                  "00000000000000000000000000000000Assets/Resources/levels/Debut.asset\n"
+                  "00000000000000000000000000000001Assets/Resources/art/page0.asset\n"
+                  "00000000000000000000000000000002Assets/StreamingAssets/icon.png\n");
+        WriteFile(folder / "Resources/levels/Debut.data", Level());
+        WriteFile(folder / "Resources/art/page0.png", Image{.width = 1, .height = 1, .pixels = {{}}}.EncodePng());
+        WriteFile(folder / "StreamingAssets/icon.png", Image{.width = 1, .height = 1, .pixels = {{}}}.EncodePng());
+    }
+
+    static std::string Level() { return bake::ParseYaml("{class: TextResource, text: the first level}").Encode(); }
+    TemporaryFolder folder;
+};
+
+} // namespace
+
+// A file that a player's disk lost or spoilt after the bake: the player learns which, and the run ends at the tick
+// that ran into it, instead of going on without it.
+TEST(DamagedInstall, NamesTheFileAndEndsTheRun) {
+    const std::string RANDOM_BYTES = "\x93\x07\xf1 random bytes \xff\x00\x42";
+    const std::string HALF_A_LEVEL = BakedFolder::Level().substr(0, 30);
+    const struct {
+        const char* file;
+        std::optional<std::string> bytes; // none: deleted
+        const char* load;
+        const char* named; // as the message names it
+        const char* problem;
+    } cases[] = {
+        {"Resources/levels/Debut.data", RANDOM_BYTES, "levels/Debut", "Resources/levels/Debut.data", "is damaged"},
+        {"Resources/levels/Debut.data", HALF_A_LEVEL, "levels/Debut", "Resources/levels/Debut.data", "is damaged"},
+        {"Resources/levels/Debut.data", std::nullopt, "levels/Debut", "Resources/levels/Debut", "is missing"},
+        {"Resources/art/page0.png", RANDOM_BYTES, "art/page0", "Resources/art/page0.png", "is damaged"},
+        {"StreamingAssets/icon.png", std::nullopt, "art/page0", "StreamingAssets/icon.png", "is missing"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file + std::string(" ") + c.problem);
+        const BakedFolder baked;
+        if (c.bytes)
+            WriteFile(baked.folder / c.file, *c.bytes);
+        else
+            std::filesystem::remove(baked.folder / c.file);
+        TestWorld world({.contentFolder = baked.folder.Path()});
+        world.ExpectError(c.problem);
+        world->Post([&] { Resources::Load<Object>(c.load); });
+        EXPECT_THAT([&] { world.Tick(); },
+                    testing::ThrowsMessage<DamagedInstall>(
+                        AllOf(HasSubstr(baked.folder / c.named + ' ' + c.problem), HasSubstr("install it again"))));
+        EXPECT_NO_THROW(world.Tick()); // once said, it is for whoever runs the world to end it
+    }
+}
+
+TEST(DamagedInstall, IsNotSaidOfACompleteFolder) {
+    const BakedFolder baked;
+    TestWorld world({.contentFolder = baked.folder.Path()});
+    world->Post([] {
+        EXPECT_EQ(Resources::Load<TextResource>("levels/Debut")->text, "the first level");
+        EXPECT_TRUE(Resources::Load<Texture>("art/page0"));
+    });
+    EXPECT_NO_THROW(world.Tick());
+}
