@@ -93,6 +93,7 @@ void LevelManager::OnEnable() {
     Listen(GameManager::OnGameSuspend,
            [this](bool isEnteredBackground, TimeSpan) { GameManager_OnGameSuspend(isEnteredBackground); });
     Listen(GUIPopup::OnHide, &LevelManager::GUIPopup_OnHide);
+    Listen(GameManager::OnGamePause, &LevelManager::GameManager_OnGamePause);
     Listen(ObstacleGeneral::OnNeedTeturnToPool,
            [](Ref<ObstacleGeneral> obstacle) { ObstacleGenerator::Instance()->DestroyObstacle(obstacle); });
     ListenForJokes();

@@ -150,6 +150,8 @@ private:
     void EnterPenguinMoving();
     void EnterWaitingAppearCharacters();
     void GameManager_OnGameSuspend(bool isEnteredBackground);
+    void GameManager_OnGamePause(bool isPaused);
+    void HoldInputForResults(bool isHeld);
     void GUIPopup_OnHide(engine::Ref<GUIPopup> popup);
 
     // Building
@@ -269,6 +271,7 @@ private:
     int beathsPerSession = 0;
     int gamesInCurrentLevel = 0;
     ResultStep resultStep = ResultStep::None;
+    bool isInputHeldForResults = false;             // from the finish until the results are shown
     std::optional<bool> waitingReviveIsWithCounter; // until its popup opens
     bool isLevelReached = false;
     bool isReviveInSession = false;

@@ -183,7 +183,7 @@ void LevelManager::DestroyBuild() {
 void LevelManager::RestartLevel() {
     beathsPerSession = 0;
     isBestScoreReached = false;
-    GUIManager::InputEnable(this);
+    HoldInputForResults(false);
     ShowMiniHelp(false);
     DestroyBuild();
     InitLevel(true);

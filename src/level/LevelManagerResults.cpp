@@ -4,6 +4,7 @@
 #include "core/audio/SoundManager.h"
 #include "core/effects/ParticleSystemManager.h"
 #include "core/preferences/CustomPlayerPrefs.h"
+#include "core/shell/GameManager.h"
 #include "core/utility/ArrayExtention.h"
 #include "engine/host/ImmediateGui.h"
 #include "flight/bear/BeatingCharacter.h"
@@ -129,7 +130,7 @@ void LevelManager::EnterLevelFinish() {
     BitManager::Instance()->IncrementCountPlayedGamesWithBit(BitManager::Instance()->CurrentBitType(), 1);
     isNeedToShowMap = isLevelReached && TutorialManager::Instance()->IsFirstHitTutorialFinished();
 
-    GUIManager::InputDisable(this);
+    HoldInputForResults(true);
     CallLaterInThisBuild(delayBeforeShowLevelProgressPopup, [this] { ShowResultsAfterBanners(LONGEST_BANNER_WAIT); });
     if (isLevelReached)
         CountWin();
@@ -145,7 +146,27 @@ void LevelManager::ShowResultsAfterBanners(float longestWait) {
         return;
     }
     RunGuarded([this] { ShowResultPopups(true); });
-    GUIManager::InputEnable(this);
+    HoldInputForResults(false);
+}
+
+// The wait for the results runs in game time. A popup that pauses the game over it (the offline earnings after a return
+// from the background) must still take its touches, or neither could ever end.
+void LevelManager::HoldInputForResults(bool isHeld) {
+    isInputHeldForResults = isHeld;
+    const Ref<GameManager> shell = GameManager::InstanceIfExist();
+    if (isHeld && !(shell && shell->IsGamePaused()))
+        GUIManager::InputDisable(this);
+    else
+        GUIManager::InputEnable(this);
+}
+
+void LevelManager::GameManager_OnGamePause(bool isPaused) {
+    if (!isInputHeldForResults)
+        return;
+    if (isPaused)
+        GUIManager::InputEnable(this);
+    else
+        GUIManager::InputDisable(this);
 }
 
 void LevelManager::CountWin() {

@@ -350,3 +350,20 @@ TEST(TutorialOverlay, KeepsTouchesOnALessonFromTheGame) {
 }
 
 } // namespace
+
+// A popup that pauses the game over the wait for a match's results, as the offline earnings can after a return from the
+// background: it still takes its touches, and the results follow once the game goes on.
+TEST(OfflinePopup, TakesTouchesWhileItPausesTheWaitForTheResults) {
+    Match match({.upgradeLevel = 10, .matches = 21});
+    match.Lose();
+    const Ref<GameManager> shell = GameManager::Instance();
+    shell->PauseGame(true, shell);
+    GameManager::OnGameSuspend.Raise(false,
+                                     TimeSpan::FromSeconds(ProposalManager::Instance()->MaxDelayForOfflinePopup()));
+    match.Await(GUIPopupType::MoneyOffline);
+    EXPECT_FALSE(GUIManager::IsInputLocked());
+    match.TapKey(Key::Escape);
+    EXPECT_TRUE(match.RunUntil([] { return !Match::IsOpen(GUIPopupType::MoneyOffline); }, 3));
+    shell->PauseGame(false, shell);
+    EXPECT_TRUE(match.RunUntil([] { return Match::IsOpen(GUIPopupType::LevelProgressPopup); }, 10));
+}
