@@ -144,7 +144,8 @@ TEST(Days, TheBonusKeepsToItsOwnClockWhenTheDayChanges) {
 }
 
 // One run on a clock a century ahead, or with one answer of the year 9999 from the time service, then the true date
-// again an hour later: each daily allowance comes back a day after that run, as after any other.
+// again an hour later: the missions' timer counts down to the next midnight, and each daily allowance comes back a day
+// after that run, as after any other.
 TEST(Days, AWrongClockOrAWrongAnswerTakesNoAllowanceForGood) {
     constexpr double CENTURY = 100 * 365.25 * 24; // hours
     const struct {
@@ -189,6 +190,7 @@ TEST(Days, AWrongClockOrAWrongAnswerTakesNoAllowanceForGood) {
         isAfter = true;
         world.ComeBackAfter(1 - c.hoursAhead);
         ClaimEverything(world, paid);
+        EXPECT_LE(MissionsManager::Instance()->TimeForGenerationLeft().TotalHours(), 24) << "the missions' timer";
         world.ComeBackAfter(25);
         EXPECT_EQ(ProposalManager::Instance()->CountAllowedReviveToday(), 3);
         EXPECT_EQ(StatsManager::GameStats().DistanceInDay(), 0);
