@@ -204,6 +204,60 @@ TEST(Days, AWrongClockOrAWrongAnswerTakesNoAllowanceForGood) {
     }
 }
 
+// A true time service against a device's clock two years out either way, and a service that answered 300 days ahead
+// before it answered true. The answer that shows the clock wrong is believed and stored; back on the true clock an hour
+// later, nothing pays again that paid with the fault, and the missions' timer shows the next midnight; each daily
+// allowance comes back a day after, as after any other day.
+TEST(Days, TheTimeServiceJudgesTheDevicesClockAndNotTheOtherWayRound) {
+    constexpr double TWO_YEARS = 2 * 365.25 * 24; // hours
+    const struct {
+        const char* what;
+        double clockAhead;  // hours, of the device's clock during the fault
+        double answerAhead; // hours, of the service's answer during the fault
+    } cases[] = {{"a clock two years back", -TWO_YEARS, 0},
+                 {"a clock two years ahead", TWO_YEARS, 0},
+                 {"a service that answers 300 days ahead", 0, 300 * 24}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ProgressionWorld world(
+            Overrides{{"StatsManager", "StatsManager: {timeServerAddress: 'https://time.example'}"}});
+        double clockAhead = 0;
+        double answerAhead = 0;
+        std::string answer;
+        const auto trueNow = [&] { return DateTime::UtcNow() - TimeSpan::FromHours(clockAhead); };
+        world.devices.http.handler = [&](const HttpRequest&) {
+            answer = (trueNow() + TimeSpan::FromHours(answerAhead)).Format("yyyy-MM-ddTHH:mm:ss.fffZ");
+            return HttpResponse::Finished(200, '"' + answer + '"');
+        };
+        const auto allowances = [](const Payouts& paid) {
+            return std::tie(paid.bonuses, paid.gifts, paid.missionSets, paid.tournaments);
+        };
+        world.ComeBackAfter(0);
+        Payouts paid;
+        ClaimEverything(world, paid);
+
+        clockAhead = c.clockAhead;
+        answerAhead = c.answerAhead;
+        world.ComeBackAfter(1 + c.clockAhead);
+        EXPECT_EQ(StatsManager::CommonStats().LastRealUtcTime(), DateTime::ParseIso(answer));
+        EXPECT_NEAR((BonusManager::CheckedDate() - trueNow()).TotalHours(), c.answerAhead, 0.1);
+        ClaimEverything(world, paid);
+        const Payouts faulty = paid;
+
+        clockAhead = 0;
+        answerAhead = 0;
+        world.ComeBackAfter(1 - c.clockAhead);
+        ClaimEverything(world, paid);
+        EXPECT_EQ(allowances(paid), allowances(faulty));
+        EXPECT_LE(MissionsManager::Instance()->TimeForGenerationLeft().TotalHours(), 24) << "the missions' timer";
+
+        world.ComeBackAfter(25);
+        ClaimEverything(world, paid);
+        EXPECT_EQ(allowances(paid),
+                  std::tuple(faulty.bonuses + 1, faulty.gifts + 1, faulty.missionSets + 1, faulty.tournaments + 1));
+    }
+}
+
 TEST(ServerTime, JudgesTheDevicesClock) {
     const struct {
         const char* answer;

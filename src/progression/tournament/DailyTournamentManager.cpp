@@ -116,15 +116,19 @@ std::optional<DailyTournamentManager::Standing> DailyTournamentManager::CurrentS
     return Standing{*running, JoinedTournamentNumber(*schedule, *running)};
 }
 
-// One numbered further ahead of the running tournament than a clock is believed wrong was joined on a clock with a
-// fault: it is taken for the running one, so that the next one can be joined.
+// One numbered after the latest tournament that a believed clock can show running was joined on a clock, or with an
+// answer of the time service, that had a fault. With no registration left, it is taken for the one before the running
+// one, so that the running one can be joined. A registration that is left was made in the tournament service's own
+// running tournament, which is no later than this one: it is taken for this one, and asks for its position at the end.
 int DailyTournamentManager::JoinedTournamentNumber(const DailyTournamentConfig& schedule,
                                                    const DailyTournamentConfig::Phase& running) const {
     const int joined = lastActualTournamentNumber.Or(NO_TOURNAMENT);
-    if (joined <= running.number + MOST_BELIEVED_CLOCK_ERROR_DAYS * 24 / (schedule.durationHours + schedule.pauseHours))
+    const auto latest = schedule.PhaseAt(StatsManager::CommonStats().LatestBelievedChecked());
+    if (!latest || joined <= latest->number)
         return joined;
-    lastActualTournamentNumber.Set(running.number);
-    return running.number;
+    const int taken = MyScoreInfo() ? running.number : running.number - 1;
+    lastActualTournamentNumber.Set(taken);
+    return taken;
 }
 
 float DailyTournamentManager::CurrentTournamentRemainingTime() const {
