@@ -144,7 +144,8 @@ TEST(Days, TheBonusKeepsToItsOwnClockWhenTheDayChanges) {
 }
 
 // One run on a clock a century ahead, or with one answer of the year 9999 from the time service, then the true date
-// again an hour later: each daily allowance comes back a day after that run, as after any other.
+// again an hour later: the missions' timer counts down to the next midnight, and each daily allowance comes back a day
+// after that run, as after any other.
 TEST(Days, AWrongClockOrAWrongAnswerTakesNoAllowanceForGood) {
     constexpr double CENTURY = 100 * 365.25 * 24; // hours
     const struct {
@@ -189,6 +190,7 @@ TEST(Days, AWrongClockOrAWrongAnswerTakesNoAllowanceForGood) {
         isAfter = true;
         world.ComeBackAfter(1 - c.hoursAhead);
         ClaimEverything(world, paid);
+        EXPECT_LE(MissionsManager::Instance()->TimeForGenerationLeft().TotalHours(), 24) << "the missions' timer";
         world.ComeBackAfter(25);
         EXPECT_EQ(ProposalManager::Instance()->CountAllowedReviveToday(), 3);
         EXPECT_EQ(StatsManager::GameStats().DistanceInDay(), 0);
@@ -199,6 +201,60 @@ TEST(Days, AWrongClockOrAWrongAnswerTakesNoAllowanceForGood) {
         EXPECT_EQ(paid.tournaments, wrong.tournaments + 1);
         EXPECT_GT(paid.offline, wrong.offline);
         EXPECT_LT(BonusManager::CheckedDate(), DateTime::UtcNow() + TimeSpan::FromMinutes(1));
+    }
+}
+
+// A true time service against a device's clock two years out either way, and a service that answered 300 days ahead
+// before it answered true. The answer that shows the clock wrong is believed and stored; back on the true clock an hour
+// later, nothing pays again that paid with the fault, and the missions' timer shows the next midnight; each daily
+// allowance comes back a day after, as after any other day.
+TEST(Days, TheTimeServiceJudgesTheDevicesClockAndNotTheOtherWayRound) {
+    constexpr double TWO_YEARS = 2 * 365.25 * 24; // hours
+    const struct {
+        const char* what;
+        double clockAhead;  // hours, of the device's clock during the fault
+        double answerAhead; // hours, of the service's answer during the fault
+    } cases[] = {{"a clock two years back", -TWO_YEARS, 0},
+                 {"a clock two years ahead", TWO_YEARS, 0},
+                 {"a service that answers 300 days ahead", 0, 300 * 24}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ProgressionWorld world(
+            Overrides{{"StatsManager", "StatsManager: {timeServerAddress: 'https://time.example'}"}});
+        double clockAhead = 0;
+        double answerAhead = 0;
+        std::string answer;
+        const auto trueNow = [&] { return DateTime::UtcNow() - TimeSpan::FromHours(clockAhead); };
+        world.devices.http.handler = [&](const HttpRequest&) {
+            answer = (trueNow() + TimeSpan::FromHours(answerAhead)).Format("yyyy-MM-ddTHH:mm:ss.fffZ");
+            return HttpResponse::Finished(200, '"' + answer + '"');
+        };
+        const auto allowances = [](const Payouts& paid) {
+            return std::tie(paid.bonuses, paid.gifts, paid.missionSets, paid.tournaments);
+        };
+        world.ComeBackAfter(0);
+        Payouts paid;
+        ClaimEverything(world, paid);
+
+        clockAhead = c.clockAhead;
+        answerAhead = c.answerAhead;
+        world.ComeBackAfter(1 + c.clockAhead);
+        EXPECT_EQ(StatsManager::CommonStats().LastRealUtcTime(), DateTime::ParseIso(answer));
+        EXPECT_NEAR((BonusManager::CheckedDate() - trueNow()).TotalHours(), c.answerAhead, 0.1);
+        ClaimEverything(world, paid);
+        const Payouts faulty = paid;
+
+        clockAhead = 0;
+        answerAhead = 0;
+        world.ComeBackAfter(1 - c.clockAhead);
+        ClaimEverything(world, paid);
+        EXPECT_EQ(allowances(paid), allowances(faulty));
+        EXPECT_LE(MissionsManager::Instance()->TimeForGenerationLeft().TotalHours(), 24) << "the missions' timer";
+
+        world.ComeBackAfter(25);
+        ClaimEverything(world, paid);
+        EXPECT_EQ(allowances(paid),
+                  std::tuple(faulty.bonuses + 1, faulty.gifts + 1, faulty.missionSets + 1, faulty.tournaments + 1));
     }
 }
 

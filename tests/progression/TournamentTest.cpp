@@ -121,4 +121,27 @@ TEST_F(Tournament, ThePrizeIsShownOnSuccessOnlyAndPaidOnce) {
     EXPECT_FALSE(tournament->MyScoreInfo()) << "a tournament cannot be joined twice";
 }
 
+// A tournament joined on a clock more than a year ahead of the running one: with its registration over, the running
+// one can be joined; with the registration left, the player is taken to be in the running one. Nearer, on the device's
+// clock alone, that clock may be the one that is right, and nothing is joined twice.
+TEST_F(Tournament, OneJoinedOnAWrongClockLeavesTheRunningOneToJoin) {
+    const struct {
+        int joined;
+        const char* registration;
+        int registrations; // asked for
+        bool isInTheRunningOne;
+    } cases[] = {{2 + 400, "null", 1, true},
+                 {2 + 400, R"({"userId":"me","roomName":"a b"})", 0, true},
+                 {2 + 300, "null", 0, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.registration);
+        CustomPlayerPrefs::SetInt("last_actual_tournament_number", c.joined);
+        CustomPlayerPrefs::SetString("daily_tournament_score_info", c.registration);
+        world.devices.http.requests.clear();
+        Join();
+        EXPECT_EQ(std::ranges::count(world.devices.http.requests, "POST saveAndGet", NameOf), c.registrations);
+        EXPECT_EQ(tournament->IsDailyTournamentLeaderboardAvailable(), c.isInTheRunningOne) << c.joined;
+    }
+}
+
 } // namespace

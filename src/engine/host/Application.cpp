@@ -34,6 +34,10 @@ std::string Application::Version() {
     return APPLICATION_VERSION;
 }
 
+int Application::VersionYear() {
+    return APPLICATION_VERSION_YEAR;
+}
+
 std::string Application::Identifier() {
     return APPLICATION_IDENTIFIER;
 }

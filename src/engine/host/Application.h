@@ -25,6 +25,8 @@ public:
     static inline Event<bool> OnBackgroundChanged;
 
     static std::string Version();
+    // The year that this version was made in: no true clock shows an earlier one while it runs.
+    static int VersionYear();
     static std::string Identifier();
     static bool IsDebugBuild();
     // In a debug build, and in tests and playtests.

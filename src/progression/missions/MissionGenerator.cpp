@@ -3,6 +3,7 @@
 #include "core/CustomDebug.h"
 #include "core/random/Weightable.h"
 #include "core/utility/ArrayExtention.h"
+#include "progression/stats/StatsManager.h"
 
 using namespace engine;
 
@@ -59,11 +60,14 @@ int MissionGenerator::MaxCount(MissionDifficultyType difficulty) const {
 
 // Set to the next midnight when the missions are made.
 DateTime MissionGenerator::NextGenerationDate() const {
-    return PulledBack(nextGenerationDate, DateTime::Now().Date() + TimeSpan::FromDays(1));
+    const DateTime tomorrow = DateTime::Now().Date() + TimeSpan::FromDays(1);
+    return PulledBack(nextGenerationDate, tomorrow, StatsManager::CommonStats().LatestBelievedOnDevice(tomorrow));
 }
 
 bool MissionGenerator::IsFromLastMissionGenerationDayPassed() const {
-    return DateTime::Now().Date() > PulledBack(lastGenerationDate, DateTime::Now()).Date();
+    const DateTime now = DateTime::Now();
+    return now.Date() >
+           PulledBack(lastGenerationDate, now, StatsManager::CommonStats().LatestBelievedOnDevice(now)).Date();
 }
 
 MissionGenerator::Missions MissionGenerator::GenerateMissions(const Missions& allMissions,

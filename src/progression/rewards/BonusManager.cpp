@@ -18,11 +18,15 @@ void BonusManager::Validate(ContentCheck& check) const {
 }
 
 DateTime BonusManager::CheckedDate() {
-    return std::max(StatsManager::CommonStats().RealUtcTime(), StatsManager::CommonStats().TrustedLastRealUtcTime());
+    return StatsManager::CommonStats().CheckedUtcTime();
 }
 
 int BonusManager::CoinsForDay() const {
     return std::max(coinsForDay, TruncateToInt(UpgradeManager::Instance()->AverageUpgradesPrice()));
+}
+
+DateTime BonusManager::LastBonusRewardDate() const {
+    return PulledBack(lastBonusRewardDate, CheckedDate(), StatsManager::CommonStats().LatestBelievedChecked());
 }
 
 void BonusManager::SetLastBonusRewardDate(DateTime date) {

@@ -14,8 +14,8 @@ public:
     float UpgradePriceMultiplier() const { return upgradePriceMultiplier; }
     int CoinsForDay() const;
 
-    // Where the bonus's days begin. It moves in whole days, and is pulled back when it lies absurdly far ahead.
-    engine::DateTime LastBonusRewardDate() const { return PulledBack(lastBonusRewardDate, CheckedDate()); }
+    // Where the bonus's days begin. It moves in whole days, and is pulled back when no believed clock has reached it.
+    engine::DateTime LastBonusRewardDate() const;
     void SetLastBonusRewardDate(engine::DateTime date);
     engine::DateTime NextBonusRewardDate() const { return LastBonusRewardDate() + engine::TimeSpan::FromDays(1); }
 

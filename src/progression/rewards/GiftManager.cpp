@@ -3,6 +3,7 @@
 #include "core/CustomDebug.h"
 #include "engine/assets/ContentCheck.h"
 #include "platform/notifications/NotificationManager.h"
+#include "progression/stats/StatsManager.h"
 #include "progression/upgrades/UpgradeManager.h"
 #include "screens/rewards/GUIDailyGiftScreen.h"
 
@@ -77,7 +78,9 @@ bool GiftManager::IsDailyGiftAvailable() const {
 }
 
 DateTime GiftManager::NextDailyGiftDate() const {
-    return PulledBack(LastDailyGiftDate, DateTime::Now()) + TimeSpan::FromDays(DAYS_BETWEEN_DAILY_GIFTS);
+    const DateTime now = DateTime::Now();
+    return PulledBack(LastDailyGiftDate, now, StatsManager::CommonStats().LatestBelievedOnDevice(now)) +
+           TimeSpan::FromDays(DAYS_BETWEEN_DAILY_GIFTS);
 }
 
 const DailyGiftCellInfo* GiftManager::FindCellInfo(DailyGiftCellType cellType, DailyGiftCellDayType dayType) const {

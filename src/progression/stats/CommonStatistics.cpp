@@ -11,6 +11,7 @@
 #include "engine/time/Time.h"
 #include "platform/analytics/AnalyticsKeys.h"
 #include "platform/analytics/UserPropertyKeys.h"
+#include "platform/services/Deployment.h"
 #include "progression/missions/MissionsManager.h"
 #include "progression/stats/StatsManager.h"
 
@@ -24,6 +25,21 @@ constexpr const char* SERVER_TIME_PATH = "/v1/info/time?build=";
 constexpr const char* TIME_FORMAT = "yyyy-MM-ddTHH:mm:ss.fffZ";
 constexpr double USER_TIME_IN_MINUTES_OFFSET = 5; // how far ahead an honest clock may run
 
+// How far a stored moment may lie after the latest clock that is believed before it is taken for the work of a fault.
+// On the device's clock alone, a year: closer, a clock that was set back must still not pay a daily allowance again
+// once it is set forward. Once another clock has answered, setting the device's back moves nothing, and a local time
+// seems at most a day ahead after a journey across time zones.
+constexpr double MOST_BELIEVED_CLOCK_ERROR_DAYS = 366;
+constexpr double MOST_BELIEVED_LEAD_AFTER_AN_ANSWER_DAYS = 2;
+constexpr double CENTURY_DAYS = 36525;
+
+// No honest service answers a time before the year that this version was made in, nor a century after it. Nearer,
+// an answer far from the device's clock may well be true, and then shows that clock wrong.
+bool CouldBeTrue(DateTime utc) {
+    const DateTime made = DateTime::FromCalendar(Application::VersionYear(), 1, 1, 0, 0, 0, DateTime::Kind::Utc);
+    return made <= utc && utc <= made + TimeSpan::FromDays(CENTURY_DAYS);
+}
+
 void ReportProperty(const char* name, float value) {
     AnalyticsStatistics::SetUserProperty(name, NumberText::RoundTrip(value));
 }
@@ -36,8 +52,8 @@ std::optional<DateTime> ReadServerTime(const UrlLoader& loader) {
     if (!time || time->Format(TIME_FORMAT) != text)
         return std::nullopt;
     // Believed, an answer of the year 9999 would hold back every daily allowance for good.
-    if (std::abs((*time - DateTime::UtcNow()).TotalDays()) > MOST_BELIEVED_CLOCK_ERROR_DAYS) {
-        CustomDebug::LogWarning("The time service answered " + text + ", too far from this device's clock to believe.");
+    if (!CouldBeTrue(*time)) {
+        CustomDebug::LogWarning("The time service answered " + text + ", which no true clock shows.");
         return std::nullopt;
     }
     return time;
@@ -141,7 +157,8 @@ void CommonStatistics::GameManager_OnGameSuspend(bool isEnteredBackground, TimeS
 
 void CommonStatistics::CheckActiveDays() {
     const DateTime now = DateTime::Now();
-    if (const DateTime lastActiveDay = PulledBack(LastActiveDay, now); lastActiveDay != DateTime()) {
+    if (const DateTime lastActiveDay = PulledBack(LastActiveDay, now, LatestBelievedOnDevice(now));
+        lastActiveDay != DateTime()) {
         const int days = (now - lastActiveDay).Days();
         if (days <= 0)
             return;
@@ -182,6 +199,8 @@ Routine CommonStatistics::CheckServerTime(Action<TimeSpan, TimeState> callback) 
         co_await Wait::NextFrame();
 
     if (const std::optional<DateTime> serverTime = ReadServerTime(loader)) {
+        // The one on this machine has no clock but the device's.
+        isAnsweredByAnotherClock = serverAddress != Deployment::TIME.localAddress;
         SetCheatedTime(DateTime::UtcNow() - *serverTime);
         LastRealUtcTime.Set(*serverTime);
     } else {
@@ -190,8 +209,34 @@ Routine CommonStatistics::CheckServerTime(Action<TimeSpan, TimeState> callback) 
     callback(cheatedTime, currentTimeState);
 }
 
+// Until this run's check has ended the last answer stands, whatever the device's clock shows: that clock may be the one
+// that is wrong. Without an answer of another clock this run, the device's clock is all there is, and judges it as any
+// stored moment, so that a wrong answer once believed holds nothing back for good.
 DateTime CommonStatistics::TrustedLastRealUtcTime() const {
-    return PulledBack(LastRealUtcTime, DateTime::UtcNow());
+    if (!CouldBeTrue(LastRealUtcTime()))
+        return DateTime();
+    if (currentTimeState == TimeState::None || isAnsweredByAnotherClock)
+        return LastRealUtcTime();
+    const DateTime now = DateTime::UtcNow();
+    return PulledBack(LastRealUtcTime, now, now + TimeSpan::FromDays(MOST_BELIEVED_CLOCK_ERROR_DAYS));
+}
+
+DateTime CommonStatistics::CheckedUtcTime() const {
+    return std::max(RealUtcTime(), TrustedLastRealUtcTime());
+}
+
+// A moment of the device's clock may lie as far ahead of it as the checked time does.
+DateTime CommonStatistics::LatestBelievedOnDevice(DateTime now) const {
+    return now + std::max(TimeSpan(), CheckedUtcTime() - DateTime::UtcNow()) + MostBelievedLead();
+}
+
+DateTime CommonStatistics::LatestBelievedChecked() const {
+    return CheckedUtcTime() + MostBelievedLead();
+}
+
+TimeSpan CommonStatistics::MostBelievedLead() const {
+    return TimeSpan::FromDays(isAnsweredByAnotherClock ? MOST_BELIEVED_LEAD_AFTER_AN_ANSWER_DAYS
+                                                       : MOST_BELIEVED_CLOCK_ERROR_DAYS);
 }
 
 void CommonStatistics::SetCheatedTime(TimeSpan span) {

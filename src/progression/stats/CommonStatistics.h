@@ -56,8 +56,15 @@ public:
     TimeState CurrentTimeState() const { return currentTimeState; }
     void SetCurrentTimeState(TimeState state);
     engine::DateTime RealUtcTime() const { return engine::DateTime::UtcNow() - cheatedTime; }
-    // The stored server time, unless it lies further ahead of the device's clock than any answer is believed.
+    // The stored server time, unless no true clock shows it, or it lies further ahead of the device's clock than a
+    // clock is believed wrong while no other clock has answered this run.
     engine::DateTime TrustedLastRealUtcTime() const;
+    // The clock of the daily features: the corrected device time, never earlier than the last server time believed.
+    engine::DateTime CheckedUtcTime() const;
+    // The latest that a stored moment may be and still be believed (later ones are the work of a wrong clock or a
+    // wrong answer): of the device's clock, with `now` read on it, local or UTC; or of the checked time.
+    engine::DateTime LatestBelievedOnDevice(engine::DateTime now) const;
+    engine::DateTime LatestBelievedChecked() const;
 
     void OnHolderAwake(engine::Component& holder) override;
     void OnHolderEnable() override;
@@ -87,6 +94,7 @@ public:
 private:
     void SetCoins(float value);
     void GameManager_OnGameSuspend(bool isEnteredBackground, engine::TimeSpan currentTimeInterval);
+    engine::TimeSpan MostBelievedLead() const;
 
     Stored<float> coins{"coins_count", 0, Saved::Later, 0, MAX_COINS};
     Stored<ControlType> controllerType{"current_cickcontroller_type"};
@@ -97,5 +105,6 @@ private:
     bool isApplicationInFocus = false;
     engine::TimeSpan cheatedTime;
     TimeState currentTimeState = TimeState::None;
+    bool isAnsweredByAnotherClock = false; // than the device's, this run
     engine::Guid addCoinsSoundGuid;
 };

@@ -93,17 +93,13 @@ private:
     int daysAgo;
 };
 
-// No clock, and no answer of the time service, is believed to be further than this from the truth. Closer, a clock that
-// was set back must still not pay a daily allowance again once it is set forward.
-constexpr double MOST_BELIEVED_CLOCK_ERROR_DAYS = 366;
-
-// A stored moment that has passed, such as the last claim of a daily allowance. One that lies further ahead of now
-// than a clock is believed wrong was written by a clock, or with an answer of the time service, that had a fault: it is
-// pulled back to now, and stored so, so that it holds nothing back until that date comes round.
+// A stored moment that has passed, such as the last claim of a daily allowance. One that lies after `latest`, the
+// latest that any clock to be believed shows, was written by a clock, or with an answer of the time service, that had a
+// fault: it is pulled back to now, and stored so, so that it holds nothing back until that date comes round.
 template <class StoredDate>
-engine::DateTime PulledBack(const StoredDate& stored, engine::DateTime now) {
+engine::DateTime PulledBack(const StoredDate& stored, engine::DateTime now, engine::DateTime latest) {
     const engine::DateTime moment = stored();
-    if (moment <= now + engine::TimeSpan::FromDays(MOST_BELIEVED_CLOCK_ERROR_DAYS))
+    if (moment <= latest)
         return moment;
     stored.Set(now);
     return now;

@@ -108,17 +108,27 @@ std::optional<DailyTournamentConfig::Phase> DailyTournamentManager::CurrentPhase
     return schedule ? schedule->PhaseAt(BonusManager::CheckedDate()) : std::nullopt;
 }
 
-// One numbered further ahead of the running tournament than a clock is believed wrong was joined on a clock with a
-// fault: it is taken for the running one, so that the next one can be joined.
-int DailyTournamentManager::JoinedTournamentNumber() const {
-    const int joined = lastActualTournamentNumber.Or(NO_TOURNAMENT);
+std::optional<DailyTournamentManager::Standing> DailyTournamentManager::CurrentStanding() const {
     const std::optional<DailyTournamentConfig> schedule = config();
-    const auto phase = CurrentPhase();
-    if (!phase || joined <= phase->number +
-                                MOST_BELIEVED_CLOCK_ERROR_DAYS * 24 / (schedule->durationHours + schedule->pauseHours))
+    const auto running = schedule ? schedule->PhaseAt(BonusManager::CheckedDate()) : std::nullopt;
+    if (!running)
+        return std::nullopt;
+    return Standing{*running, JoinedTournamentNumber(*schedule, *running)};
+}
+
+// One numbered after the latest tournament that a believed clock can show running was joined on a clock, or with an
+// answer of the time service, that had a fault. With no registration left, it is taken for the one before the running
+// one, so that the running one can be joined. A registration that is left was made in the tournament service's own
+// running tournament, which is no later than this one: it is taken for this one, and asks for its position at the end.
+int DailyTournamentManager::JoinedTournamentNumber(const DailyTournamentConfig& schedule,
+                                                   const DailyTournamentConfig::Phase& running) const {
+    const int joined = lastActualTournamentNumber.Or(NO_TOURNAMENT);
+    const auto latest = schedule.PhaseAt(StatsManager::CommonStats().LatestBelievedChecked());
+    if (!latest || joined <= latest->number)
         return joined;
-    lastActualTournamentNumber.Set(phase->number);
-    return phase->number;
+    const int taken = MyScoreInfo() ? running.number : running.number - 1;
+    lastActualTournamentNumber.Set(taken);
+    return taken;
 }
 
 float DailyTournamentManager::CurrentTournamentRemainingTime() const {
@@ -137,15 +147,15 @@ float DailyTournamentManager::TimeUntilNextTournament() const {
 }
 
 bool DailyTournamentManager::IsDailyTournamentLeaderboardAvailable() const {
-    const auto phase = CurrentPhase();
-    return phase && phase->number == JoinedTournamentNumber() && phase->remainingSeconds > 0 && MyScoreInfo();
+    const auto now = CurrentStanding();
+    return now && now->running.number == now->joined && now->running.remainingSeconds > 0 && MyScoreInfo();
 }
 
 // A clock that was set back to an earlier tournament ends nothing.
 bool DailyTournamentManager::IsRegisteredTournamentOver() const {
-    const auto phase = CurrentPhase();
-    const int registered = JoinedTournamentNumber();
-    return phase && (phase->number > registered || (phase->number == registered && phase->remainingSeconds <= 0));
+    const auto now = CurrentStanding();
+    return now && (now->running.number > now->joined ||
+                   (now->running.number == now->joined && now->running.remainingSeconds <= 0));
 }
 
 int DailyTournamentManager::SecondsToOpenDailyTournament() const {
@@ -170,8 +180,8 @@ void DailyTournamentManager::EnterTournament(Result resultCallback) {
 
 // Each tournament can be joined once, so that setting the clock back cannot win its prize again.
 bool DailyTournamentManager::CanJoinRunningTournament() const {
-    const auto phase = CurrentPhase();
-    return phase && phase->remainingSeconds > 0 && phase->number > JoinedTournamentNumber() &&
+    const auto now = CurrentStanding();
+    return now && now->running.remainingSeconds > 0 && now->running.number > now->joined &&
            StatsManager::GameStats().MatchesCount() > 0;
 }
 

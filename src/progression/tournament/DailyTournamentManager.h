@@ -77,9 +77,17 @@ protected:
 private:
     static constexpr int NO_TOURNAMENT = -1;
 
+    // The running tournament, and the last one that the player joined (or NO_TOURNAMENT).
+    struct Standing {
+        DailyTournamentConfig::Phase running;
+        int joined = NO_TOURNAMENT;
+    };
+
     std::optional<DailyTournamentConfig::Phase> CurrentPhase() const;
-    // The last tournament joined, or NO_TOURNAMENT.
-    int JoinedTournamentNumber() const;
+    // None without a schedule, or before its start.
+    std::optional<Standing> CurrentStanding() const;
+    int JoinedTournamentNumber(const DailyTournamentConfig& schedule,
+                               const DailyTournamentConfig::Phase& running) const;
     bool IsRegisteredTournamentOver() const;
     bool CanJoinRunningTournament() const;
     void FinishRegistration(int tournamentNumber);
