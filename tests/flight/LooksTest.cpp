@@ -6,7 +6,9 @@
 #include "engine/skeleton/Rig.h"
 #include "engine/skeleton/Skeleton.h"
 #include "flight/FlightGame.h"
+#include "flight/animation/BeatingCharacterAnimationCache.h"
 #include "flight/animation/FlyingCharacterAnimationCache.h"
+#include "flight/bear/BeatingCharacter.h"
 #include "progression/bats/BitManager.h"
 #include "screens/ingame/GUIGameScreen.h"
 #include "screens/ingame/GUITutorialSubScreen.h"
@@ -99,15 +101,20 @@ TEST(Looks, EveryBearOfTheScreensAndPopupsHoldsTheBatInUse) {
         TestGame game({.level = 12});
         game.player.WaitForMenu();
         BitManager::Instance()->SetCurrentBitType(b.bat);
+        const auto expectWorn = [&](const Skeleton& bear, std::string_view where) {
+            EXPECT_EQ(bear.Skin(), b.skin) << where;
+            ASSERT_TRUE(bear.Current(1)) << where;
+            EXPECT_EQ(bear.Current(1)->clip->Name(), b.colour) << where;
+        };
         const auto expectHeld = [&](const Component& view, std::string_view where) {
             const std::vector<Ref<Skeleton>> bears = BearsOf(view);
             EXPECT_FALSE(bears.empty()) << where;
-            for (const Ref<Skeleton>& bear : bears) {
-                EXPECT_EQ(bear->Skin(), b.skin) << where;
-                ASSERT_TRUE(bear->Current(1)) << where;
-                EXPECT_EQ(bear->Current(1)->clip->Name(), b.colour) << where;
-            }
+            for (const Ref<Skeleton>& bear : bears)
+                expectWorn(*bear, where);
         };
+        expectWorn(
+            *LevelManager::Instance()->CurrentBeatingCharacter()->CharacterAnimationCache()->CharacterAnimation(),
+            "in the menu");
 
         const Ref<GUIPopupManager> popups = GUIPopupManager::Instance();
         game.player.StartMatch();

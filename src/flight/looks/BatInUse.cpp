@@ -32,7 +32,6 @@ void BatInUse::Dress() {
     const Ref<Skeleton> skeleton = GetComponent<Skeleton>();
     if (!bat || !skeleton->GetRig()->HasSkin(bat->BeatingCharacterSkinName()))
         return;
-    skeleton->SetSkin(bat->BeatingCharacterSkinName());
-    const bool isChameleon = bat->Type() == BitType::Chameleon;
-    skeleton->SetAnimation(colorTrack, isChameleon ? chameleonClip : plainClip, isChameleon);
+    Wear(*skeleton, *bat, chameleonClip, plainClip,
+         [&](const std::string& clip, bool loops) { skeleton->SetAnimation(colorTrack, clip, loops); });
 }
