@@ -20,13 +20,8 @@ void BatInUse::Validate(ContentCheck& check) const {
     RigCheck::RequireClip(check, skeleton, plainClip);
 }
 
-void BatInUse::OnEnable() {
-    Dress();
-    Listen(BitManager::OnBitChanged, &BatInUse::Dress);
-}
-
 // Without the bats, as when a template is looked at alone, he keeps the skin that it gives him.
-void BatInUse::Dress() {
+void BatInUse::OnEnable() {
     const Ref<BitManager> bats = BitManager::InstanceIfExist();
     const Ref<BitInfo> bat = bats ? bats->CurrentBitInfo() : Ref<BitInfo>();
     const Ref<Skeleton> skeleton = GetComponent<Skeleton>();

@@ -23,11 +23,11 @@ public:
     }
 
 protected:
+    // The bat can only be chosen in the bats popup, which never shares the screen with such a bear, so he is dressed
+    // once, as he comes on.
     void OnEnable() override;
 
 private:
-    void Dress();
-
     std::string chameleonClip = "ChameleonColor"; // loops on the colour track for the chameleon
     std::string plainClip = "NonChameleonColor";  // for every other bat
     int colorTrack = 1;
