@@ -1,14 +1,20 @@
 #include "core/effects/ParticleSystemHandler.h"
+#include "engine/host/Screen.h"
+#include "engine/render/Camera.h"
+#include "engine/render/DrawList.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/skeleton/Rig.h"
 #include "engine/skeleton/Skeleton.h"
 #include "flight/FlightGame.h"
+#include "flight/animation/BeatingCharacterAnimationCache.h"
 #include "flight/animation/FlyingCharacterAnimationCache.h"
+#include "flight/bear/BeatingCharacter.h"
 #include "progression/bats/BitManager.h"
 #include "screens/ingame/GUIGameScreen.h"
 #include "screens/ingame/GUITutorialSubScreen.h"
 #include "ui/popups/GUIPopupManager.h"
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 using namespace engine;
@@ -32,6 +38,57 @@ std::vector<Ref<Skeleton>> BearsOf(const Component& view) {
     return bears;
 }
 
+// The pictures of a world's atlases, each read once.
+class Pictures {
+public:
+    // Whether the texel at a point of the texture is more opaque than clear.
+    bool IsOpaque(const Texture* texture, Vector2 uv) {
+        auto picture = pictures.find(texture);
+        if (picture == pictures.end())
+            picture = pictures.emplace(texture, texture->ReadPixels()).first;
+        const Image& image = picture->second;
+        const int x = std::clamp(static_cast<int>(uv.x * static_cast<float>(image.width)), 0, image.width - 1);
+        const int y = std::clamp(static_cast<int>((1 - uv.y) * static_cast<float>(image.height)), 0, image.height - 1);
+        return image.pixels[static_cast<std::size_t>(y * image.width + x)].a >= 128;
+    }
+
+private:
+    std::map<const Texture*, Image> pictures;
+};
+
+// How far what a renderer draws opaquely reaches past the edges of the screen, in pixels of the virtual screen; 0 when
+// it is all on the screen. Sampled on the pictures, since the corners of a piece are clear.
+float ReachPastTheScreen(const Renderer& renderer, const Projection& view, Pictures& pictures) {
+    DrawList list;
+    list.BeginView(view);
+    renderer.Draw(list);
+    const Vector2 half = Screen::Size() / 2;
+    const auto past = [half](const ClipPoint& p) {
+        return std::max((std::abs(p.x / p.w) - 1) * half.x, (std::abs(p.y / p.w) - 1) * half.y);
+    };
+    constexpr int STEPS = 12; // along each side of a triangle
+    float reach = 0;
+    for (const DrawList::Batch& batch : list.Batches())
+        for (std::size_t i = 0; i < batch.indexCount; i += 3) {
+            std::array<const DrawList::ClipVertex*, 3> corners{};
+            for (std::size_t k = 0; k < 3; ++k)
+                corners[k] = &list.Vertices()[batch.firstVertex + list.Indices()[batch.firstIndex + i + k]];
+            const auto& [a, b, c] = corners;
+            if (std::max({past(a->position), past(b->position), past(c->position)}) <= reach)
+                continue;
+            for (int j = 0; j <= STEPS; ++j)
+                for (int k = 0; j + k <= STEPS; ++k) {
+                    const float u = static_cast<float>(j) / STEPS, v = static_cast<float>(k) / STEPS, w = 1 - u - v;
+                    const ClipPoint at{a->position.x * u + b->position.x * v + c->position.x * w,
+                                       a->position.y * u + b->position.y * v + c->position.y * w, 0,
+                                       a->position.w * u + b->position.w * v + c->position.w * w};
+                    if (pictures.IsOpaque(batch.texture, a->uv * u + b->uv * v + c->uv * w))
+                        reach = std::max(reach, past(at));
+                }
+        }
+    return reach;
+}
+
 } // namespace
 
 TEST(Looks, EveryBearOfTheScreensAndPopupsHoldsTheBatInUse) {
@@ -44,15 +101,20 @@ TEST(Looks, EveryBearOfTheScreensAndPopupsHoldsTheBatInUse) {
         TestGame game({.level = 12});
         game.player.WaitForMenu();
         BitManager::Instance()->SetCurrentBitType(b.bat);
+        const auto expectWorn = [&](const Skeleton& bear, std::string_view where) {
+            EXPECT_EQ(bear.Skin(), b.skin) << where;
+            ASSERT_TRUE(bear.Current(1)) << where;
+            EXPECT_EQ(bear.Current(1)->clip->Name(), b.colour) << where;
+        };
         const auto expectHeld = [&](const Component& view, std::string_view where) {
             const std::vector<Ref<Skeleton>> bears = BearsOf(view);
             EXPECT_FALSE(bears.empty()) << where;
-            for (const Ref<Skeleton>& bear : bears) {
-                EXPECT_EQ(bear->Skin(), b.skin) << where;
-                ASSERT_TRUE(bear->Current(1)) << where;
-                EXPECT_EQ(bear->Current(1)->clip->Name(), b.colour) << where;
-            }
+            for (const Ref<Skeleton>& bear : bears)
+                expectWorn(*bear, where);
         };
+        expectWorn(
+            *LevelManager::Instance()->CurrentBeatingCharacter()->CharacterAnimationCache()->CharacterAnimation(),
+            "in the menu");
 
         const Ref<GUIPopupManager> popups = GUIPopupManager::Instance();
         game.player.StartMatch();
@@ -91,6 +153,43 @@ TEST(Looks, EveryBearOfTheScreensAndPopupsHoldsTheBatInUse) {
         screens->HideCurrentAndShow(GUIScreenType::Roulette);
         game.RunFor(1);
         expectHeld(*screens->ScreenByType(GUIScreenType::Roulette), "Roulette");
+    }
+}
+
+TEST(Looks, EveryBatStaysOnTheScreenAsTheBearCheersOnTheResults) {
+    constexpr float CHEERS = 5;             // seconds: once through the clips of a win
+    for (const int height : {1242, 1656}) { // 16:9 and 4:3
+        TestGame game({.level = 1, .upgradeLevel = 12}, {.screenHeight = height});
+        game.player.StartMatch();
+        const auto state = [] { return LevelManager::Instance()->CurrentLevelState(); };
+        while (state() != LevelState::LevelFinish) {
+            game.player.WaitForAim();
+            game.player.KickIdeally();
+            game.player.WaitUntil("the next shot or the finish", [&] {
+                return state() == LevelState::WaitingKickInGame || state() == LevelState::LevelFinish;
+            });
+        }
+        const Ref<GUIPopupManager> popups = GUIPopupManager::Instance();
+        game.player.WaitUntil("the result", [&] { return popups->IsPopupActive(GUIPopupType::LevelProgressPopup); });
+        game.RunFor(1.2f);
+        ASSERT_TRUE(LevelManager::Instance()->IsLevelReached());
+        const Ref<Skeleton> bear = BearsOf(*popups->PopupByType(GUIPopupType::LevelProgressPopup)).at(0);
+        const Projection view = Camera::ForLayer(bear->Owner()->GetLayer())->GetProjection();
+        Pictures pictures;
+        for (const Rig::Skin& bat : bear->GetRig()->Skins()) {
+            bear->SetSkin(bat.name);
+            float reach = 0;
+            std::string when;
+            for (int tick = 0; tick < static_cast<int>(CHEERS / World::TICK); ++tick) {
+                game.Tick();
+                if (const float past = ReachPastTheScreen(*bear, view, pictures); past > reach) {
+                    reach = past;
+                    when = fmt::format("{} at {:.2f} s", bear->Current(0)->clip->Name(), bear->Current(0)->time);
+                }
+            }
+            EXPECT_EQ(reach, 0) << bat.name << " at " << height << " high, past the edge by " << reach << " in "
+                                << when;
+        }
     }
 }
 

@@ -6,6 +6,7 @@
 #include "core/vibration/VibrationManager.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/skeleton/RigCheck.h"
+#include "flight/looks/BatInUse.h"
 #include "progression/bats/BitInfo.h"
 #include "progression/bats/BitManager.h"
 #include "screens/rewards/bats/GUIBitsChoosingPopup.h"
@@ -85,10 +86,9 @@ void BeatingCharacterAnimationCache::Start() {
 }
 
 void BeatingCharacterAnimationCache::SkinWhereChanged() {
-    const Ref<BitInfo> bat = BitManager::Instance()->CurrentBitInfo();
-    characterAnimation->SetSkin(bat->BeatingCharacterSkinName());
-    const bool isChameleon = bat->Type() == BitType::Chameleon;
-    SetAnimation(isChameleon ? chameleonAnimationType : nonChameleonAnimationType, isChameleon, COLOR_TRACK);
+    BatInUse::Wear(*characterAnimation, *BitManager::Instance()->CurrentBitInfo(), chameleonAnimationType,
+                   nonChameleonAnimationType,
+                   [this](AnimationType type, bool loops) { SetAnimation(type, loops, COLOR_TRACK); });
 }
 
 void BeatingCharacterAnimationCache::GUIBitsChoosingPopup_OnNewBitSelected() {

@@ -20,19 +20,13 @@ void BatInUse::Validate(ContentCheck& check) const {
     RigCheck::RequireClip(check, skeleton, plainClip);
 }
 
-void BatInUse::OnEnable() {
-    Dress();
-    Listen(BitManager::OnBitChanged, &BatInUse::Dress);
-}
-
 // Without the bats, as when a template is looked at alone, he keeps the skin that it gives him.
-void BatInUse::Dress() {
+void BatInUse::OnEnable() {
     const Ref<BitManager> bats = BitManager::InstanceIfExist();
     const Ref<BitInfo> bat = bats ? bats->CurrentBitInfo() : Ref<BitInfo>();
     const Ref<Skeleton> skeleton = GetComponent<Skeleton>();
     if (!bat || !skeleton->GetRig()->HasSkin(bat->BeatingCharacterSkinName()))
         return;
-    skeleton->SetSkin(bat->BeatingCharacterSkinName());
-    const bool isChameleon = bat->Type() == BitType::Chameleon;
-    skeleton->SetAnimation(colorTrack, isChameleon ? chameleonClip : plainClip, isChameleon);
+    Wear(*skeleton, *bat, chameleonClip, plainClip,
+         [&](const std::string& clip, bool loops) { skeleton->SetAnimation(colorTrack, clip, loops); });
 }
