@@ -11,8 +11,7 @@
 #include <filesystem>
 
 using namespace engine;
-using testing::AllOf;
-using testing::HasSubstr;
+using testing::StrEq;
 
 namespace {
 
@@ -75,9 +74,8 @@ TEST(DamagedInstall, NamesTheFileAndEndsTheRun) {
             if (c.isDrawn)
                 picture->ReadPixels(); // as a drawing reads it: a picture is decoded only then
         });
-        EXPECT_THAT([&] { world.Tick(); },
-                    testing::ThrowsMessage<DamagedInstall>(
-                        AllOf(HasSubstr(baked.folder / c.named + ' ' + c.problem), HasSubstr("install it again"))));
+        EXPECT_THAT([&] { world.Tick(); }, testing::ThrowsMessage<DamagedInstall>(StrEq(
+                                               "The game's file " + baked.folder / c.named + ' ' + c.problem + '.')));
         EXPECT_NO_THROW(world.Tick()); // once said, it is for whoever runs the world to end it
     }
 }
