@@ -9,9 +9,23 @@ set(CMAKE_CXX_FLAGS_RELEASE "-O2 -DNDEBUG")
 add_compile_options(-Wall -Wextra -Wpedantic -Wnon-virtual-dtor -ffp-contract=off)
 # ./check, and so CI, stops at any warning. A player's build does not: a newer compiler than ours warns of more.
 option(FLIGHTLESS_WARNINGS_AS_ERRORS "Stop the build at any compiler warning" OFF)
+# The compiler reads the setting from a file, so that switching it changes no compile command: what compiled with
+# warnings as errors is the same without. What compiled without may have warned, so switching them on compiles
+# everything again (from the compiler cache, where it has them).
+set(warnings_file ${PROJECT_BINARY_DIR}/warnings-as-errors)
+set(warnings_option "")
 if(FLIGHTLESS_WARNINGS_AS_ERRORS)
-    add_compile_options(-Werror)
+    set(warnings_option -Werror)
+    if(EXISTS ${warnings_file})
+        file(READ ${warnings_file} previous_option)
+        if(NOT previous_option)
+            file(GLOB_RECURSE objects ${PROJECT_BINARY_DIR}/*.o)
+            file(REMOVE ${objects})
+        endif()
+    endif()
 endif()
+file(CONFIGURE OUTPUT ${warnings_file} CONTENT "${warnings_option}")
+add_compile_options(@${warnings_file})
 # Records are initialised by naming only the members that differ from their defaults.
 add_compile_options(-Wno-missing-field-initializers)
 if(CMAKE_CXX_COMPILER_ID STREQUAL GNU AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)

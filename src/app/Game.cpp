@@ -1,6 +1,7 @@
 #include "app/Game.h"
 
 #include "app/classes/Classes.h"
+#include "engine/assets/IdentifierMap.h"
 #include "engine/assets/Resources.h"
 #include "engine/host/Application.h"
 #include "engine/scene/Scene.h"
@@ -34,7 +35,7 @@ Game::Game(WorldSettings settings, Devices devices) : world(WithContent(std::mov
 std::string Game::InstalledContent() {
     const std::filesystem::path prefix = std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path();
     for (const char* place : {"content", "share/flightless"}) // in the build folder, or installed
-        if (std::filesystem::exists(prefix / place / "StreamingAssets/guids"))
+        if (std::filesystem::exists(prefix / place / "StreamingAssets" / IdentifierMap::FILE_NAME))
             return prefix / place;
     throw std::runtime_error("the game's content is missing from " + prefix.string() + "; ./play builds it");
 }

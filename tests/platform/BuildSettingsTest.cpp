@@ -1,9 +1,6 @@
 #include "engine/base/Files.h"
-#include "engine/host/Application.h"
 #include "platform/tools/AndroidSettingUtils.h"
-#include "platform/tools/TargetSettings.h"
 #include "support/TemporaryFolder.h"
-#include "support/TestWorld.h"
 
 #include <gmock/gmock.h>
 
@@ -34,12 +31,4 @@ TEST(BuildSettings, KeysMadeOfDigitsAreEscapedOnceForEveryManifestElement) {
     settings.SetKeysToManifest({"12", "x3"});
     EXPECT_EQ(settings.AndroidManifestElements()[0].Content(), "x3 \\u0031\\u0032");
     EXPECT_EQ(settings.AndroidManifestElements()[1].Content(), "id=\\u0031\\u0032");
-}
-
-// The build names them once, and the settings of the shipped content answer with the program's own.
-TEST(BuildSettings, TheTargetIsNamedAndVersionedAsTheProgramIs) {
-    TestWorld world;
-    EXPECT_EQ(TargetSettings::TargetApplicationIdentifier(), Application::Identifier());
-    EXPECT_EQ(TargetSettings::VersionName(), Application::Version());
-    EXPECT_EQ(TargetSettings::TargetApplicationName(), "Flightless");
 }

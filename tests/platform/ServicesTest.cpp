@@ -160,7 +160,9 @@ TEST(Reminders, BeginOnceAllowedAndKeepLocalTime) {
     game.RunFor(0.6f);
     const std::vector<std::string> calls = TakeJavaCalls("ScheduleLocal");
     ASSERT_THAT(calls, SizeIs(420 + 1 + 1 + 196));
-    EXPECT_THAT(calls[0], EndsWith("06/02/2026 10:00:00, 1)"));
+    // Under the game's name from the build's settings, as the player's notifications list shows it.
+    EXPECT_EQ(calls[0], "NxNotificationScheduleLocalNotification(daily, Your penguin would love to fly today., , "
+                        "Flightless, Your penguin would love to fly today., 06/02/2026 10:00:00, 1)");
     EXPECT_THAT(calls[419], EndsWith("07/14/2026 10:00:00, 1)"));
 
     BonusManager::Instance()->SetLastBonusRewardDate(DateTime::FromCalendar(2026, 6, 1, 12, 0, 0, DateTime::Kind::Utc));

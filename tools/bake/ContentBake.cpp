@@ -4,6 +4,7 @@
 #include "Manifest.h"
 #include "art/AtlasBake.h"
 #include "art/FontBake.h"
+#include "engine/assets/IdentifierMap.h"
 #include "engine/assets/Resources.h"
 #include "engine/base/Files.h"
 
@@ -21,7 +22,6 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr std::string_view STREAMING = "streaming/";
-constexpr std::string_view IDENTIFIER_MAP = "guids";
 
 // Relative to the folder and sorted, without editors' hidden and backup files.
 std::vector<std::string> FilesIn(const fs::path& folder) {
@@ -100,15 +100,15 @@ void WriteIdentifierMap(const fs::path& baked) {
     std::string map;
     for (const std::string& file : FilesIn(baked / "Resources")) {
         const std::string resource = WithoutExtension(file);
-        map += fmt::format("{}Assets/Resources/{}.asset\n", Resources::Identifier(resource), resource);
+        map += IdentifierMap::Write(Resources::Identifier(resource), IdentifierMap::ResourcePath(resource));
     }
     const fs::path streaming = baked / "StreamingAssets";
     for (const std::string& file : FilesIn(streaming))
-        if (file != IDENTIFIER_MAP)
-            map += fmt::format("{}Assets/StreamingAssets/{}\n", Resources::Identifier(std::string(STREAMING) + file),
-                               file);
-    if (ReadFile(streaming / IDENTIFIER_MAP) != map)
-        WriteFile(streaming / IDENTIFIER_MAP, map);
+        if (file != IdentifierMap::FILE_NAME)
+            map += IdentifierMap::Write(Resources::Identifier(std::string(STREAMING) + file),
+                                        IdentifierMap::LooseFilePath(file));
+    if (ReadFile(streaming / IdentifierMap::FILE_NAME) != map)
+        WriteFile(streaming / IdentifierMap::FILE_NAME, map);
 }
 
 BakeReport Bake(const std::map<std::string, Job>& jobs, const fs::path& baked, const std::string& toolVersion) {

@@ -1,5 +1,6 @@
 #include "playtest/CommandLine.h"
 
+#include "app/program/ProfileOption.h"
 #include "playtest/Report.h"
 #include "playtest/StageSettings.h"
 
@@ -54,11 +55,7 @@ void Arguments::ForStage(StageSettings& settings) {
     };
     Optional("--seed", settings.seed, "The same seed gives the same game");
     parser.add_option_function<std::string>("--size", readSize, "Of pictures; 1280x720 by default")->type_name("WxH");
-    // An empty one, as from an unset variable in a script, would quietly play on a fresh profile.
-    parser.add_option("--profile", settings.profileFolder, "Play on this profile instead of a fresh one")
-        ->type_name("DIR")
-        ->check(CLI::Validator(
-            [](const std::string& folder) { return folder.empty() ? "expected a folder, found ''" : ""; }, ""));
+    app::AddProfileOption(parser, settings.profileFolder, "Play on this profile instead of a fresh one");
 }
 
 int RunCommandLine(std::span<const CommandEntry> entries, int count, const char* const* arguments) {

@@ -1,5 +1,6 @@
 #include "app/program/Options.h"
 
+#include "app/program/ProfileOption.h"
 #include "engine/host/Application.h"
 
 #include <CLI/CLI.hpp>
@@ -25,12 +26,7 @@ std::variant<Options, int> Options::Parse(int count, const char* const* argument
     });
     parser.footer("The mouse is your finger, Escape goes back, and F11 switches to full screen and back.");
     parser.set_version_flag("--version", "Flightless " + engine::Application::Version());
-    // An empty one, as from an unset variable in a script, would quietly play on the player's own save.
-    parser
-        .add_option("--profile", options.profileFolder, "Where progress is kept; $XDG_DATA_HOME/flightless by default")
-        ->type_name("DIR")
-        ->check(CLI::Validator(
-            [](const std::string& folder) { return folder.empty() ? "expected a folder, found ''" : ""; }, ""));
+    AddProfileOption(parser, options.profileFolder, "Where progress is kept; $XDG_DATA_HOME/flightless by default");
     parser.add_option_function<std::string>("--size", readSize, "The window's size; 1280x720 by default")
         ->type_name("WxH");
     parser.add_flag("--fullscreen", options.window.isFullscreen, "Fill the display");

@@ -3,6 +3,7 @@
 #include "app/program/Options.h"
 #include "desktop/DesktopDevices.h"
 #include "engine/base/Files.h"
+#include "engine/base/Log.h"
 
 #include <fmt/core.h>
 #include <random>
@@ -39,6 +40,12 @@ void Play(const app::Options& options) {
     app::MainLoop(game, window).Run();
 }
 
+int Fail(const std::string& message) {
+    fmt::print(stderr, "flightless: {}\n", message);
+    desktop::Window::ShowError(message);
+    return EXIT_FAILURE;
+}
+
 } // namespace
 
 int main(int count, char** arguments) {
@@ -48,9 +55,9 @@ int main(int count, char** arguments) {
     try {
         Play(std::get<app::Options>(parsed));
         return EXIT_SUCCESS;
+    } catch (const DamagedInstall& damage) {
+        return Fail(damage.what() + std::string("\nBuild the game again (./play), or install it again."));
     } catch (const std::exception& error) {
-        fmt::print(stderr, "flightless: {}\n", error.what());
-        desktop::Window::ShowError(error.what());
-        return EXIT_FAILURE;
+        return Fail(error.what());
     }
 }

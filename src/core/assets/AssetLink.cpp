@@ -2,11 +2,10 @@
 
 #include "core/assets/GUIDMapper.h"
 #include "core/assets/PathUtils.h"
+#include "engine/assets/IdentifierMap.h"
 #include "engine/assets/Resources.h"
 #include "engine/base/Files.h"
 #include "engine/data/DataNode.h"
-
-#include <fmt/core.h>
 
 using namespace engine;
 
@@ -22,7 +21,7 @@ bool Exists(std::string_view contentPath) {
 } // namespace
 
 AssetLink AssetLink::ToResource(std::string_view resourcePath) {
-    return AssetLink(fmt::format("Assets/{}{}.asset", PathUtils::RESOURCE_FOLDER, resourcePath));
+    return AssetLink(IdentifierMap::ResourcePath(resourcePath));
 }
 
 void AssetLink::Describe(Fields<AssetLink>& fields) {

@@ -2,8 +2,8 @@
 
 #include "core/CustomDebug.h"
 #include "core/assets/PathUtils.h"
+#include "engine/assets/IdentifierMap.h"
 #include "engine/base/Files.h"
-#include "engine/base/Text.h"
 #include "engine/base/WorldLocal.h"
 
 #include <chrono>
@@ -18,7 +18,7 @@ WorldLocal<std::optional<Map>> guidMap;
 
 Map ReadMap() {
     const auto start = std::chrono::steady_clock::now();
-    const std::string path = PathUtils::GetStreamingAssetsFile("guids");
+    const std::string path = PathUtils::GetStreamingAssetsFile(std::string(IdentifierMap::FILE_NAME));
     const std::optional<std::string> text = ReadFile(path);
     if (!text) {
         CustomDebug::LogError("GUIDMapper.Error can't find file : " + path);
@@ -34,12 +34,9 @@ Map ReadMap() {
 
 Map Parse(std::string_view text) {
     Map map;
-    for (const std::string_view line : Split(text, '\n')) {
-        if (line.size() <= GUID_LENGTH)
-            continue;
-        const std::string_view path = line.substr(GUID_LENGTH);
+    for (const auto& [identifier, path] : IdentifierMap::Read(text)) {
         if (PathUtils::StaysInsideFolder(path))
-            map.emplace(line.substr(0, GUID_LENGTH), path);
+            map.emplace(identifier, path);
         else
             CustomDebug::LogError(fmt::format("GUIDMapper.Error path leaves the content : {}", path));
     }

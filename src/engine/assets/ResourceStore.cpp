@@ -1,10 +1,10 @@
 #include "engine/assets/ResourceStore.h"
 
+#include "engine/assets/IdentifierMap.h"
 #include "engine/assets/Parameters.h"
 #include "engine/assets/TemplateLoader.h"
 #include "engine/base/Files.h"
 #include "engine/base/Log.h"
-#include "engine/base/Text.h"
 #include "engine/base/WorldLocal.h"
 #include "engine/scene/World.h"
 
@@ -18,11 +18,6 @@ namespace {
 
 constexpr std::string_view DESCRIPTION_EXTENSION = ".data";
 constexpr std::string_view RESERVED_KEYS[] = {"class", "extends", "with", "params", "abstract"};
-// How the identifier map lists the files of the bake, after the identifier.
-constexpr std::string_view LISTED_RESOURCE = "Assets/Resources/";
-constexpr std::string_view LISTED_RESOURCE_END = ".asset";
-constexpr std::string_view LISTED_LOOSE_FILE = "Assets/StreamingAssets/";
-constexpr std::size_t IDENTIFIER_LENGTH = 32;
 
 WorldLocal<ResourceStore> store;
 
@@ -47,20 +42,17 @@ ResourceStore::ResourceStore() : folder(World::Current().Settings().contentFolde
 // The identifier map lists every file that the bake made. Without this, one that is gone would be found only once
 // something refers to it, and then as a wrong reference in the file that refers to it.
 void ResourceStore::RequireListedFiles() const {
-    const std::string streaming = Resources::StreamingFolder();
-    const std::optional<std::string> listing = ReadFile(streaming + "/guids");
+    const std::string streaming = Resources::StreamingFolder() + '/';
+    const std::optional<std::string> listing = ReadFile(streaming + std::string(IdentifierMap::FILE_NAME));
     if (!listing)
         return;
     std::vector<std::string> missing;
-    for (std::string_view line : Split(*listing, '\n')) {
-        line.remove_prefix(std::min(line.size(), IDENTIFIER_LENGTH));
-        if (line.starts_with(LISTED_RESOURCE) && line.ends_with(LISTED_RESOURCE_END)) {
-            line =
-                line.substr(LISTED_RESOURCE.size(), line.size() - LISTED_RESOURCE.size() - LISTED_RESOURCE_END.size());
-            if (!entries.contains(line))
-                missing.push_back(folder + std::string(line));
-        } else if (line.starts_with(LISTED_LOOSE_FILE)) {
-            const std::string file = streaming + '/' + std::string(line.substr(LISTED_LOOSE_FILE.size()));
+    for (const IdentifierMap::Line& line : IdentifierMap::Read(*listing)) {
+        if (const std::optional<std::string_view> resource = IdentifierMap::ListedResource(line.path)) {
+            if (!entries.contains(*resource))
+                missing.push_back(folder + std::string(*resource));
+        } else if (const std::optional<std::string_view> looseFile = IdentifierMap::ListedLooseFile(line.path)) {
+            const std::string file = streaming + std::string(*looseFile);
             if (!std::filesystem::exists(file))
                 missing.push_back(file);
         }

@@ -35,8 +35,7 @@ void LogError(std::string_view message) {
 }
 
 DamagedInstall::DamagedInstall(const std::string& file, std::string_view problem)
-    : std::runtime_error(
-          fmt::format("The game's file {} {}.\nBuild the game again (./play), or install it again.", file, problem)) {}
+    : std::runtime_error(fmt::format("The game's file {} {}.", file, problem)) {}
 
 void NoteDamagedInstall(const DamagedInstall& damage) {
     if (!*notedDamage)

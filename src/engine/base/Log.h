@@ -27,8 +27,8 @@ private:
     LogSink* previous;
 };
 
-// A file of the installed game that is missing or damaged. Nothing in the game makes up for it, so the player is told
-// which, and that the game must be built or installed again.
+// A file of the installed game that is missing or damaged. Nothing makes up for it: the message names the file and the
+// fault, and whoever runs the world ends the run and says what to do about it.
 class DamagedInstall : public std::runtime_error {
 public:
     // The problem is "is missing", "is damaged" or "cannot be read".

@@ -14,6 +14,8 @@ constexpr std::string_view PNG_SIGNATURE = "\x89PNG\r\n\x1a\n";
 constexpr std::size_t PNG_WIDTH_OFFSET = 16;
 constexpr std::size_t PNG_HEIGHT_OFFSET = 20;
 constexpr std::size_t PNG_HEADER_SIZE = 24;
+// Every PNG ends with this empty chunk, so a file that was cut short lacks it.
+constexpr std::string_view PNG_END("\0\0\0\0IEND\xae\x42\x60\x82", 12);
 
 int BigEndianAt(std::string_view bytes, std::size_t offset) {
     std::uint32_t value = 0;
@@ -56,11 +58,17 @@ Ref<Texture> Texture::CreateFromPng(std::string bytes) {
 }
 
 Ref<Resource> Texture::LoadBaked(const std::string& file) {
+    std::ifstream stream(file, std::ios::binary);
     std::string header(PNG_HEADER_SIZE, '\0');
-    std::ifstream(file, std::ios::binary).read(header.data(), PNG_HEADER_SIZE);
+    stream.read(header.data(), PNG_HEADER_SIZE);
     const Ref<Texture> texture = Resources::Create<Texture>();
     if (!texture->ReadSize(header))
         throw ContentError(Location::In(file), "expected a PNG picture");
+    std::string end(PNG_END.size(), '\0');
+    stream.seekg(-static_cast<std::streamoff>(PNG_END.size()), std::ios::end);
+    stream.read(end.data(), static_cast<std::streamsize>(end.size()));
+    if (end != PNG_END)
+        throw ContentError(Location::In(file), "expected the whole of a PNG picture");
     texture->file = file;
     texture->isPremultiplied = true;
     return texture;
@@ -112,11 +120,20 @@ bool Texture::ReadSize(std::string_view header) {
 }
 
 Image Texture::Decode() const {
-    std::optional<Image> image = file.empty() ? Image::DecodePng(png) : Image::DecodePng(ReadFile(file).value_or(""));
-    if (image)
-        return std::move(*image);
-    LogError("A picture is damaged: " + (file.empty() ? "one loaded at run time" : file));
-    return {1, 1, {Color32::From(Color::Clear())}};
+    if (file.empty()) {
+        if (std::optional<Image> image = Image::DecodePng(png))
+            return std::move(*image);
+        LogError("A picture is damaged: one loaded at run time");
+        return {1, 1, {Color32::From(Color::Clear())}};
+    }
+    // A baked file was whole when it was baked: the game cannot go on without it.
+    const std::optional<std::string> bytes = ReadFile(file);
+    if (!bytes)
+        throw DamagedInstall(file, "cannot be read");
+    std::optional<Image> image = Image::DecodePng(*bytes);
+    if (!image)
+        throw DamagedInstall(file, "is damaged");
+    return std::move(*image);
 }
 
 } // namespace engine

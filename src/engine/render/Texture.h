@@ -41,7 +41,8 @@ public:
     static Ref<Texture> Create(Image image, bool isPremultiplied = false);
     // Not premultiplied. None when the bytes do not begin as a PNG.
     static Ref<Texture> CreateFromPng(std::string bytes);
-    // A baked page of an atlas or a font, which is premultiplied already.
+    // A baked page of an atlas or a font, which is premultiplied already. Only its ends are read here: one that does
+    // not begin and end as a PNG throws a ContentError, and one that fails to decode later throws a DamagedInstall.
     static Ref<Resource> LoadBaked(const std::string& file);
 
     int Width() const { return width; }

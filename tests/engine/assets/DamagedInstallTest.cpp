@@ -11,8 +11,7 @@
 #include <filesystem>
 
 using namespace engine;
-using testing::AllOf;
-using testing::HasSubstr;
+using testing::StrEq;
 
 namespace {
 
@@ -24,11 +23,14 @@ struct BakedFolder {
                   "00000000000000000000000000000001Assets/Resources/art/page0.asset\n"
                   "00000000000000000000000000000002Assets/StreamingAssets/icon.png\n");
         WriteFile(folder / "Resources/levels/Debut.data", Level());
-        WriteFile(folder / "Resources/art/page0.png", Image{.width = 1, .height = 1, .pixels = {{}}}.EncodePng());
+        WriteFile(folder / "Resources/art/page0.png", Picture());
         WriteFile(folder / "StreamingAssets/icon.png", Image{.width = 1, .height = 1, .pixels = {{}}}.EncodePng());
     }
 
     static std::string Level() { return bake::ParseYaml("{class: TextResource, text: the first level}").Encode(); }
+    static std::string Picture() {
+        return Image{.width = 4, .height = 4, .pixels = std::vector<Color32>(16)}.EncodePng();
+    }
     TemporaryFolder folder;
 };
 
@@ -39,17 +41,23 @@ struct BakedFolder {
 TEST(DamagedInstall, NamesTheFileAndEndsTheRun) {
     const std::string RANDOM_BYTES = "\x93\x07\xf1 random bytes \xff\x00\x42";
     const std::string HALF_A_LEVEL = BakedFolder::Level().substr(0, 30);
+    const std::string HALF_A_PICTURE = BakedFolder::Picture().substr(0, BakedFolder::Picture().size() / 2);
+    std::string pictureSpoiltInside = BakedFolder::Picture();     // it still begins and ends as a PNG
+    pictureSpoiltInside[pictureSpoiltInside.size() - 20] ^= 0x55; // in the compressed pixels
     const struct {
         const char* file;
         std::optional<std::string> bytes; // none: deleted
         const char* load;
         const char* named; // as the message names it
         const char* problem;
+        bool isDrawn = false; // else only loaded, as a headless run does
     } cases[] = {
         {"Resources/levels/Debut.data", RANDOM_BYTES, "levels/Debut", "Resources/levels/Debut.data", "is damaged"},
         {"Resources/levels/Debut.data", HALF_A_LEVEL, "levels/Debut", "Resources/levels/Debut.data", "is damaged"},
         {"Resources/levels/Debut.data", std::nullopt, "levels/Debut", "Resources/levels/Debut", "is missing"},
         {"Resources/art/page0.png", RANDOM_BYTES, "art/page0", "Resources/art/page0.png", "is damaged"},
+        {"Resources/art/page0.png", HALF_A_PICTURE, "art/page0", "Resources/art/page0.png", "is damaged"},
+        {"Resources/art/page0.png", pictureSpoiltInside, "art/page0", "Resources/art/page0.png", "is damaged", true},
         {"StreamingAssets/icon.png", std::nullopt, "art/page0", "StreamingAssets/icon.png", "is missing"},
     };
     for (const auto& c : cases) {
@@ -61,10 +69,13 @@ TEST(DamagedInstall, NamesTheFileAndEndsTheRun) {
             std::filesystem::remove(baked.folder / c.file);
         TestWorld world({.contentFolder = baked.folder.Path()});
         world.ExpectError(c.problem);
-        world->Post([&] { Resources::Load<Object>(c.load); });
-        EXPECT_THAT([&] { world.Tick(); },
-                    testing::ThrowsMessage<DamagedInstall>(
-                        AllOf(HasSubstr(baked.folder / c.named + ' ' + c.problem), HasSubstr("install it again"))));
+        world->Post([&] {
+            const Ref<Texture> picture = Resources::Load<Texture>(c.load);
+            if (c.isDrawn)
+                picture->ReadPixels(); // as a drawing reads it: a picture is decoded only then
+        });
+        EXPECT_THAT([&] { world.Tick(); }, testing::ThrowsMessage<DamagedInstall>(StrEq(
+                                               "The game's file " + baked.folder / c.named + ' ' + c.problem + '.')));
         EXPECT_NO_THROW(world.Tick()); // once said, it is for whoever runs the world to end it
     }
 }
@@ -74,7 +85,7 @@ TEST(DamagedInstall, IsNotSaidOfACompleteFolder) {
     TestWorld world({.contentFolder = baked.folder.Path()});
     world->Post([] {
         EXPECT_EQ(Resources::Load<TextResource>("levels/Debut")->text, "the first level");
-        EXPECT_TRUE(Resources::Load<Texture>("art/page0"));
+        EXPECT_EQ(Resources::Load<Texture>("art/page0")->ReadPixels().width, 4);
     });
     EXPECT_NO_THROW(world.Tick());
 }
