@@ -65,7 +65,8 @@ TEST(Coins, AndTheLevelAreReadAsTheNearestThatTheGameCanReach) {
         int level;
     } cases[] = {{3e38f, MANY, std::numeric_limits<int>::max(), FAR},
                  {-1e9f, 0, std::numeric_limits<int>::min(), 0},
-                 {std::numeric_limits<float>::infinity(), 0, -1, 0},
+                 {std::numeric_limits<float>::infinity(), MANY, -1, 0},
+                 {NAN, 0, 0, 0},
                  {MANY, MANY, FAR, FAR},
                  {1234.5f, 1234.5f, 45, 45}};
     for (const auto& c : cases) {
@@ -153,6 +154,20 @@ TEST(Upgrades, PurchasesWidenTheIdealAngleAndMatchesNarrowIt) {
     for (const float expected : {7.5f, 5.f, 5.f}) {
         LevelManager::OnLevelStateChanged.Raise(LevelState::MainMenu, LevelState::StartPlaying);
         EXPECT_NEAR(UpgradeManager::Instance()->CurrentIdealAngleHelper(), expected, 0.01);
+    }
+}
+
+// The scene sets the bounds, from 5 to 10 degrees.
+TEST(Upgrades, TheIdealAngleStaysWithinItsBoundsWhateverASaveHolds) {
+    const struct {
+        float stored;
+        float degrees;
+    } cases[] = {{3e38f, 10}, {std::numeric_limits<float>::infinity(), 10}, {-7, 5}, {NAN, 5}, {7.5f, 7.5f}};
+    for (const auto& c : cases) {
+        ProgressionWorld world;
+        CustomPlayerPrefs::SetFloat("current_ideal_angle_help_value", c.stored);
+        world.ComeBackAfter(0);
+        EXPECT_EQ(UpgradeManager::Instance()->CurrentIdealAngleHelper(), c.degrees) << c.stored;
     }
 }
 
