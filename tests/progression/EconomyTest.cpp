@@ -63,16 +63,24 @@ TEST(Coins, AndTheLevelAreReadAsTheNearestThatTheGameCanReach) {
         float coins;
         int storedLevel;
         int level;
+        bool isOtherKind = false; // the coins stored as an int, the level as a float
     } cases[] = {{3e38f, MANY, std::numeric_limits<int>::max(), FAR},
                  {-1e9f, 0, std::numeric_limits<int>::min(), 0},
                  {std::numeric_limits<float>::infinity(), MANY, -1, 0},
                  {NAN, 0, 0, 0},
                  {MANY, MANY, FAR, FAR},
-                 {1234.5f, 1234.5f, 45, 45}};
+                 {1234.5f, 1234.5f, 45, 45},
+                 {1234, 1234, 45, 45, true},
+                 {3e9f, MANY, std::numeric_limits<int>::max(), FAR, true}};
     for (const auto& c : cases) {
         ProgressionWorld world;
-        CustomPlayerPrefs::SetFloat("coins_count", c.storedCoins);
-        CustomPlayerPrefs::SetInt("current_generation_level", c.storedLevel);
+        if (c.isOtherKind) {
+            CustomPlayerPrefs::SetInt("coins_count", TruncateToInt(c.storedCoins));
+            CustomPlayerPrefs::SetFloat("current_generation_level", static_cast<float>(c.storedLevel));
+        } else {
+            CustomPlayerPrefs::SetFloat("coins_count", c.storedCoins);
+            CustomPlayerPrefs::SetInt("current_generation_level", c.storedLevel);
+        }
         world.ComeBackAfter(0);
         CommonStatistics& common = StatsManager::CommonStats();
         GameStatistics& game = StatsManager::GameStats();

@@ -122,22 +122,25 @@ std::vector<std::string> StoredKeys() {
 
 TEST(SavedGame, GarbageUnderEveryKeyStillLetsTheGameStart) {
     using Spoil = void (*)(std::string_view);
-    const Spoil spoils[] = {
-        [](std::string_view key) { Preferences::SetString(key, "{\"]\xFF"); },
-        [](std::string_view key) { Preferences::SetString(key, "[99,-1,99]"); },
-        [](std::string_view key) { Preferences::SetInt(key, -7); },
-        [](std::string_view key) { Preferences::SetInt(key, 1'000'000'000); },
-        [](std::string_view key) { Preferences::SetFloat(key, std::numeric_limits<float>::quiet_NaN()); },
+    const struct {
+        Spoil spoil;
+        float coins; // after one more
+    } cases[] = {
+        {[](std::string_view key) { Preferences::SetString(key, "{\"]\xFF"); }, 1},
+        {[](std::string_view key) { Preferences::SetString(key, "[99,-1,99]"); }, 1},
+        {[](std::string_view key) { Preferences::SetInt(key, -7); }, 1},
+        {[](std::string_view key) { Preferences::SetInt(key, 1'000'000'000); }, 16'777'216}, // the most coins kept
+        {[](std::string_view key) { Preferences::SetFloat(key, std::numeric_limits<float>::quiet_NaN()); }, 1},
     };
-    for (const Spoil spoil : spoils) {
+    for (const auto& c : cases) {
         TestGame game({}, {}, [&](TestWorld&) {
             for (const std::string& key : StoredKeys())
                 if (!key.ends_with("tutorial_finished") && key != "is_history_showed")
-                    spoil(key);
+                    c.spoil(key);
         });
         game.RunFor(3);
         StatsManager::CommonStats().AddCoins(1);
-        EXPECT_EQ(StatsManager::CommonStats().Coins(), 1);
+        EXPECT_EQ(StatsManager::CommonStats().Coins(), c.coins);
         EXPECT_TRUE(BitManager::Instance()->CurrentBitInfo());
         EXPECT_GT(UpgradeManager::Instance()->KickVelocity(), 0);
     }
@@ -208,7 +211,7 @@ float StoredNumber(const std::string& key) {
     return Preferences::GetFloat(key, static_cast<float>(Preferences::GetInt(key)));
 }
 
-// As a save edited by hand may hold them. Two matches later every count that the game wrote
+// As a save edited by hand may hold them, in either kind of number. Two matches later every count that the game wrote
 // is one that a player could reach, and those that grew have stopped at the top of their range.
 TEST(SavedGame, EveryCountStaysInItsRangeWhateverTheSaveHolds) {
     constexpr float TOP = 999'999'999;
@@ -218,7 +221,9 @@ TEST(SavedGame, EveryCountStaysInItsRangeWhateverTheSaveHolds) {
         float grown; // the counts that two matches add to, or NaN for any that a player could reach
     } cases[] = {
         {[](std::string_view key) { Preferences::SetInt(key, std::numeric_limits<int>::max()); }, TOP},
+        {[](std::string_view key) { Preferences::SetFloat(key, std::numeric_limits<float>::infinity()); }, TOP},
         {[](std::string_view key) { Preferences::SetInt(key, std::numeric_limits<int>::min()); }, NAN},
+        {[](std::string_view key) { Preferences::SetFloat(key, -3e38f); }, NAN},
     };
     for (const auto& c : cases) {
         float spoilt = 0;
