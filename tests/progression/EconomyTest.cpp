@@ -12,6 +12,7 @@
 #include "screens/menu/GUIUpgradeControl.h"
 #include "standins/StandIns.h"
 #include "standins/java/JavaHalf.h"
+#include "support/game/Bridge.h"
 #include "ui/sprites/spxSprite.h"
 
 #include <gmock/gmock.h>
@@ -110,6 +111,24 @@ TEST(Missions, StayOnWhateverNumberOfMatchesASaveHolds) {
         game.SetMatchesCount(game.MatchesCount() + 1);
         EXPECT_EQ(game.MatchesCount(), c.afterOneMore) << c.stored;
         EXPECT_EQ(MissionsManager::Instance()->IsMissionsStarted(), c.isStarted) << c.stored;
+    }
+}
+
+TEST(Analytics, ReportsTheCountOfSessionsThatIsStored) {
+    const struct {
+        int stored;
+        const char* reported; // after one more
+    } cases[] = {{std::numeric_limits<int>::max(), "999999999"}, {std::numeric_limits<int>::min(), "1"}, {2, "3"}};
+    for (const auto& c : cases) {
+        ProgressionWorld world;
+        CustomPlayerPrefs::SetInt("sessions_count", c.stored);
+        world.ComeBackAfter(0);
+        TakeJavaCalls();
+        GameStatistics& game = StatsManager::GameStats();
+        game.SetSessionsCount(game.SessionsCount() + 1);
+        EXPECT_EQ(std::to_string(game.SessionsCount()), c.reported);
+        EXPECT_THAT(TakeJavaCalls("SetUserProperty"),
+                    testing::Contains(std::string("NxFirebaseSetUserProperty(sessions_count, ") + c.reported + ")"));
     }
 }
 

@@ -243,13 +243,19 @@ TEST(SavedGame, EveryCountStaysInItsRangeWhateverTheSaveHolds) {
             EXPECT_GE(count, -1) << key; // none, for the few that may hold none
             EXPECT_LE(count, TOP) << key;
         }
-        for (const char* key :
-             {"sessions_count", "kick_count", "daily_tournament_distance", "count_attempts_before_win",
-              "count_feets_in_day", "matches_count_after_tutorial", "matches_count"})
+        const GameStatistics& stats = StatsManager::GameStats();
+        const std::pair<const char*, int> grown[] = {{"sessions", stats.SessionsCount()},
+                                                     {"kicks", stats.KickCount()},
+                                                     {"tournament feet", stats.DailyTournamentDistance()},
+                                                     {"attempts", stats.CountAttemptsBeforeWin()},
+                                                     {"feet today", stats.DistanceInDay()},
+                                                     {"matches after the lessons", stats.MatchesCountAfterTutorial()},
+                                                     {"matches", stats.MatchesCount()}};
+        for (const auto& [name, count] : grown)
             if (!std::isnan(c.grown))
-                EXPECT_EQ(StoredNumber(key), c.grown) << key;
+                EXPECT_EQ(count, c.grown) << name;
             else
-                EXPECT_GT(StoredNumber(key), 0) << key;
+                EXPECT_GT(count, 0) << name;
     }
 }
 
