@@ -5,17 +5,22 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
+
 using namespace engine;
 
-TEST(Preferences, KeepsOnlyWhatWasSavedAndReadsItOnlyAsItsOwnKind) {
+TEST(Preferences, KeepsOnlyWhatWasSavedAndReadsANumberOnlyAsANumber) {
     TestWorld world;
     Preferences::SetInt("coins", 5);
     Preferences::Save();
     Preferences::SetInt("coins", 6);
     world.Relaunch();
     EXPECT_EQ(Preferences::GetInt("coins"), 5);
-    EXPECT_EQ(Preferences::GetFloat("coins", 1.5f), 1.5f);
     EXPECT_EQ(Preferences::GetString("coins", "none"), "none");
+    Preferences::SetString("name", "7");
+    EXPECT_EQ(Preferences::GetInt("name", -1), -1);
+    EXPECT_EQ(Preferences::GetFloat("name", 1.5f), 1.5f);
 
     ServiceData().Set("rank", 3);
     ServiceData().Save();
@@ -24,6 +29,31 @@ TEST(Preferences, KeepsOnlyWhatWasSavedAndReadsItOnlyAsItsOwnKind) {
     world.Relaunch();
     EXPECT_FALSE(Preferences::HasKey("coins"));
     EXPECT_EQ(ServiceData().Get<int>("rank"), 3);
+}
+
+// As a save edited by hand may hold them: a number is its value, whichever kind it was written as.
+TEST(Preferences, ReadsAnIntAsAFloatAndAFloatAsTheNearestInt) {
+    constexpr float INF = std::numeric_limits<float>::infinity();
+    constexpr int MOST = std::numeric_limits<int>::max();
+    constexpr int LEAST = std::numeric_limits<int>::min();
+    const struct {
+        PreferenceValue stored;
+        int asInt;
+        float asFloat;
+    } cases[] = {{5, 5, 5},          {-3, -3, -3},         {MOST, MOST, 2147483648.f}, {3.0f, 3, 3},  {2.6f, 3, 2.6f},
+                 {-2.5f, -2, -2.5f}, {3e38f, MOST, 3e38f}, {-INF, LEAST, -INF},        {NAN, -1, NAN}};
+    TestWorld world;
+    for (const auto& c : cases) {
+        if (const int* stored = std::get_if<int>(&c.stored))
+            Preferences::SetInt("count", *stored);
+        else
+            Preferences::SetFloat("count", std::get<float>(c.stored));
+        EXPECT_EQ(Preferences::GetInt("count", -1), c.asInt) << c.asFloat;
+        if (std::isnan(c.asFloat))
+            EXPECT_TRUE(std::isnan(Preferences::GetFloat("count"))) << "read as it was written";
+        else
+            EXPECT_EQ(Preferences::GetFloat("count", -1), c.asFloat) << c.asInt;
+    }
 }
 
 TEST(Preferences, ReportsAFailingSaveOnceAndRetriesUntilItWorks) {

@@ -158,6 +158,32 @@ TEST(Privacy, TheQuestionIsBackAfterTheTermsAndEveryViewAndTapIsReportedOnce) {
     }
 }
 
+// A save edited by hand may hold any count of them: the report, and the time it takes, stop at the most that is kept.
+TEST(Privacy, ReportsNoMoreViewsAndTapsThanItKeeps) {
+    const struct {
+        int stored;
+        int reported;
+    } cases[] = {
+        {std::numeric_limits<int>::max(), 999}, {999, 999}, {3, 3}, {-5, 0}, {std::numeric_limits<int>::min(), 0}};
+    for (const auto& c : cases) {
+        Start start;
+        WasPrivacyPopupsShown.Set(true);
+        for (const Stored<int>* counter : {&TermsOfUsePopupShowCount, &ConsentPopupDenyClickCount})
+            CustomPlayerPrefs::SetInt(counter->Key(), c.stored);
+        start.Begin();
+        TakeJavaCalls();
+        NxFirebaseManager::Initialize();
+        const std::vector<std::string> calls = TakeJavaCalls("NxFirebaseLogEvent");
+        EXPECT_EQ(std::ranges::count_if(
+                      calls, [](const std::string& call) { return call.find("popup_show") != std::string::npos; }),
+                  c.reported)
+            << c.stored;
+        EXPECT_EQ(std::ssize(calls), 2 * c.reported) << c.stored;
+        EXPECT_EQ(TermsOfUsePopupShowCount(), 0);
+        EXPECT_EQ(ConsentPopupDenyClickCount(), 0);
+    }
+}
+
 TEST(Privacy, RepeatsTheAgreementUntilTheServiceNamesThePlayer) {
     Start start;
     start.UseRemoteService();

@@ -12,6 +12,7 @@
 #include "screens/menu/GUIUpgradeControl.h"
 #include "standins/StandIns.h"
 #include "standins/java/JavaHalf.h"
+#include "support/game/Bridge.h"
 #include "ui/sprites/spxSprite.h"
 
 #include <gmock/gmock.h>
@@ -63,15 +64,24 @@ TEST(Coins, AndTheLevelAreReadAsTheNearestThatTheGameCanReach) {
         float coins;
         int storedLevel;
         int level;
+        bool isOtherKind = false; // the coins stored as an int, the level as a float
     } cases[] = {{3e38f, MANY, std::numeric_limits<int>::max(), FAR},
                  {-1e9f, 0, std::numeric_limits<int>::min(), 0},
-                 {std::numeric_limits<float>::infinity(), 0, -1, 0},
+                 {std::numeric_limits<float>::infinity(), MANY, -1, 0},
+                 {NAN, 0, 0, 0},
                  {MANY, MANY, FAR, FAR},
-                 {1234.5f, 1234.5f, 45, 45}};
+                 {1234.5f, 1234.5f, 45, 45},
+                 {1234, 1234, 45, 45, true},
+                 {3e9f, MANY, std::numeric_limits<int>::max(), FAR, true}};
     for (const auto& c : cases) {
         ProgressionWorld world;
-        CustomPlayerPrefs::SetFloat("coins_count", c.storedCoins);
-        CustomPlayerPrefs::SetInt("current_generation_level", c.storedLevel);
+        if (c.isOtherKind) {
+            CustomPlayerPrefs::SetInt("coins_count", TruncateToInt(c.storedCoins));
+            CustomPlayerPrefs::SetFloat("current_generation_level", static_cast<float>(c.storedLevel));
+        } else {
+            CustomPlayerPrefs::SetFloat("coins_count", c.storedCoins);
+            CustomPlayerPrefs::SetInt("current_generation_level", c.storedLevel);
+        }
         world.ComeBackAfter(0);
         CommonStatistics& common = StatsManager::CommonStats();
         GameStatistics& game = StatsManager::GameStats();
@@ -101,6 +111,24 @@ TEST(Missions, StayOnWhateverNumberOfMatchesASaveHolds) {
         game.SetMatchesCount(game.MatchesCount() + 1);
         EXPECT_EQ(game.MatchesCount(), c.afterOneMore) << c.stored;
         EXPECT_EQ(MissionsManager::Instance()->IsMissionsStarted(), c.isStarted) << c.stored;
+    }
+}
+
+TEST(Analytics, ReportsTheCountOfSessionsThatIsStored) {
+    const struct {
+        int stored;
+        const char* reported; // after one more
+    } cases[] = {{std::numeric_limits<int>::max(), "999999999"}, {std::numeric_limits<int>::min(), "1"}, {2, "3"}};
+    for (const auto& c : cases) {
+        ProgressionWorld world;
+        CustomPlayerPrefs::SetInt("sessions_count", c.stored);
+        world.ComeBackAfter(0);
+        TakeJavaCalls();
+        GameStatistics& game = StatsManager::GameStats();
+        game.SetSessionsCount(game.SessionsCount() + 1);
+        EXPECT_EQ(std::to_string(game.SessionsCount()), c.reported);
+        EXPECT_THAT(TakeJavaCalls("SetUserProperty"),
+                    testing::Contains(std::string("NxFirebaseSetUserProperty(sessions_count, ") + c.reported + ")"));
     }
 }
 
@@ -153,6 +181,20 @@ TEST(Upgrades, PurchasesWidenTheIdealAngleAndMatchesNarrowIt) {
     for (const float expected : {7.5f, 5.f, 5.f}) {
         LevelManager::OnLevelStateChanged.Raise(LevelState::MainMenu, LevelState::StartPlaying);
         EXPECT_NEAR(UpgradeManager::Instance()->CurrentIdealAngleHelper(), expected, 0.01);
+    }
+}
+
+// The scene sets the bounds, from 5 to 10 degrees.
+TEST(Upgrades, TheIdealAngleStaysWithinItsBoundsWhateverASaveHolds) {
+    const struct {
+        float stored;
+        float degrees;
+    } cases[] = {{3e38f, 10}, {std::numeric_limits<float>::infinity(), 10}, {-7, 5}, {NAN, 5}, {7.5f, 7.5f}};
+    for (const auto& c : cases) {
+        ProgressionWorld world;
+        CustomPlayerPrefs::SetFloat("current_ideal_angle_help_value", c.stored);
+        world.ComeBackAfter(0);
+        EXPECT_EQ(UpgradeManager::Instance()->CurrentIdealAngleHelper(), c.degrees) << c.stored;
     }
 }
 

@@ -1,6 +1,8 @@
 #include "engine/storage/Preferences.h"
 #include "support/game/TestGame.h"
 
+#include "autoplay/Bot.h"
+
 #include "core/Converter.h"
 #include "level/LevelManager.h"
 #include "progression/bats/BitManager.h"
@@ -12,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <limits>
 
 using namespace engine;
@@ -119,24 +122,140 @@ std::vector<std::string> StoredKeys() {
 
 TEST(SavedGame, GarbageUnderEveryKeyStillLetsTheGameStart) {
     using Spoil = void (*)(std::string_view);
-    const Spoil spoils[] = {
-        [](std::string_view key) { Preferences::SetString(key, "{\"]\xFF"); },
-        [](std::string_view key) { Preferences::SetString(key, "[99,-1,99]"); },
-        [](std::string_view key) { Preferences::SetInt(key, -7); },
-        [](std::string_view key) { Preferences::SetInt(key, 1'000'000'000); },
-        [](std::string_view key) { Preferences::SetFloat(key, std::numeric_limits<float>::quiet_NaN()); },
+    const struct {
+        Spoil spoil;
+        float coins; // after one more
+    } cases[] = {
+        {[](std::string_view key) { Preferences::SetString(key, "{\"]\xFF"); }, 1},
+        {[](std::string_view key) { Preferences::SetString(key, "[99,-1,99]"); }, 1},
+        {[](std::string_view key) { Preferences::SetInt(key, -7); }, 1},
+        {[](std::string_view key) { Preferences::SetInt(key, 1'000'000'000); }, 16'777'216}, // the most coins kept
+        {[](std::string_view key) { Preferences::SetFloat(key, std::numeric_limits<float>::quiet_NaN()); }, 1},
     };
-    for (const Spoil spoil : spoils) {
+    for (const auto& c : cases) {
         TestGame game({}, {}, [&](TestWorld&) {
             for (const std::string& key : StoredKeys())
                 if (!key.ends_with("tutorial_finished") && key != "is_history_showed")
-                    spoil(key);
+                    c.spoil(key);
         });
         game.RunFor(3);
         StatsManager::CommonStats().AddCoins(1);
-        EXPECT_EQ(StatsManager::CommonStats().Coins(), 1);
+        EXPECT_EQ(StatsManager::CommonStats().Coins(), c.coins);
         EXPECT_TRUE(BitManager::Instance()->CurrentBitInfo());
         EXPECT_GT(UpgradeManager::Instance()->KickVelocity(), 0);
+    }
+}
+
+// Every key that holds a number of the game's own.
+std::vector<std::string> CountKeys() {
+    std::vector<std::string> keys{"coins_count",
+                                  "coins_count_for_tap_penguin",
+                                  "coins_price_for_scroll_items_notification",
+                                  "completed_daily_gifts_sequences",
+                                  "consent_popup_accept",
+                                  "consent_popup_deny",
+                                  "consent_popup_show",
+                                  "count_attempts_before_win",
+                                  "count_feets_in_day",
+                                  "current_daily_gift_number",
+                                  "current_day_return_count",
+                                  "current_egg_index",
+                                  "current_generation_level",
+                                  "current_ideal_angle_help_value",
+                                  "current_received_credits",
+                                  "daily_tournament_distance",
+                                  "daily_tournament_distance_last_showing",
+                                  "day_for_current_day_return_count",
+                                  "free_upgrade_claim_match",
+                                  "ironsource_show_count",
+                                  "kick_count",
+                                  "last_coins_price_for_notification",
+                                  "last_map_gift_index",
+                                  "last_map_picked_egg_index",
+                                  "last_social_ugrade_match_number",
+                                  "matches_count",
+                                  "matches_count_after_tutorial",
+                                  "max_distance_current_level",
+                                  "mission_main_reward_value",
+                                  "offerwall_reward_coins_count",
+                                  "pending_eggs_count",
+                                  "prev_level_matches_count",
+                                  "previous_egg)index_in_screen",
+                                  "previous_map_level",
+                                  "refused_multiplied_claims_count",
+                                  "sessions_count",
+                                  "skipped_money_for_offline_reward",
+                                  "social_ugrade_show_match_number",
+                                  "terms_of_use_popup_accept",
+                                  "terms_of_use_popup_details",
+                                  "terms_of_use_popup_show",
+                                  "today_allowed_revive",
+                                  "total_earned_coins",
+                                  "total_minutes_in_game",
+                                  "total_spend_coins",
+                                  "total_video_show_count"};
+    for (const MissionType type : EnumValues<MissionType>())
+        for (const char* prefix : {"mission_progress_value_", "mission_progress_max_value_", "mission_reward_value_"})
+            keys.push_back(prefix + EnumName(type));
+    for (const UpgradeType type : EnumValues<UpgradeType>()) {
+        keys.push_back(EnumName(type));
+        keys.push_back("free_upgrade_" + EnumName(type));
+    }
+    for (const BitType type : EnumValues<BitType>())
+        keys.push_back(EnumName(type) + "_bit_ads_watched_prefix");
+    return keys;
+}
+
+// What the save holds under the key, stored as either kind of number.
+float StoredNumber(const std::string& key) {
+    return Preferences::GetFloat(key, static_cast<float>(Preferences::GetInt(key)));
+}
+
+// As a save edited by hand may hold them, in either kind of number. Two matches later every count that the game wrote
+// is one that a player could reach, and those that grew have stopped at the top of their range.
+TEST(SavedGame, EveryCountStaysInItsRangeWhateverTheSaveHolds) {
+    constexpr float TOP = 999'999'999;
+    using Spoil = void (*)(std::string_view);
+    const struct {
+        Spoil spoil;
+        float grown; // the counts that two matches add to, or NaN for any that a player could reach
+    } cases[] = {
+        {[](std::string_view key) { Preferences::SetInt(key, std::numeric_limits<int>::max()); }, TOP},
+        {[](std::string_view key) { Preferences::SetFloat(key, std::numeric_limits<float>::infinity()); }, TOP},
+        {[](std::string_view key) { Preferences::SetInt(key, std::numeric_limits<int>::min()); }, NAN},
+        {[](std::string_view key) { Preferences::SetFloat(key, -3e38f); }, NAN},
+    };
+    for (const auto& c : cases) {
+        float spoilt = 0;
+        TestGame game({}, {}, [&](TestWorld&) {
+            for (const std::string& key : CountKeys())
+                c.spoil(key);
+            spoilt = StoredNumber("kick_count");
+        });
+        autoplay::Bot bot([&] { game.Tick(); }, {}, 1);
+        bot.PlayUntil(
+            [] { return StatsManager::GameStats().MatchesInCurrentSession == 2 && autoplay::Bot::IsInMenu(); });
+
+        for (const std::string& key : CountKeys()) {
+            const float count = StoredNumber(key);
+            if (count == spoilt)
+                continue;                // as the save held it: read as the nearest in range, but never written
+            EXPECT_GE(count, -1) << key; // none, for the few that may hold none
+            EXPECT_LE(count, TOP) << key;
+        }
+        const GameStatistics& stats = StatsManager::GameStats();
+        const std::pair<const char*, int> grown[] = {{"sessions", stats.SessionsCount()},
+                                                     {"kicks", stats.KickCount()},
+                                                     {"tournament feet", stats.DailyTournamentDistance()},
+                                                     {"attempts", stats.CountAttemptsBeforeWin()},
+                                                     {"feet today", stats.DistanceInDay()},
+                                                     {"matches after the lessons", stats.MatchesCountAfterTutorial()},
+                                                     {"matches", stats.MatchesCount()}};
+        for (const auto& [name, count] : grown)
+            if (!std::isnan(c.grown))
+                EXPECT_EQ(count, c.grown) << name;
+            else
+                EXPECT_GT(count, 0) << name;
     }
 }
 

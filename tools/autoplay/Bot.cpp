@@ -75,6 +75,11 @@ int MatchesPlayed() {
     return GameStatistics().MatchesCount();
 }
 
+// Started in this run. Unlike the stored count, it grows also on a save that holds the most matches that it can.
+int MatchesStarted() {
+    return StatsManager::InstanceIfExist() ? StatsManager::GameStats().MatchesInCurrentSession : 0;
+}
+
 bool IsOfferReady() {
     if (TutorialManager::Instance()->IsUpgradeTutorialActive())
         return false;
@@ -126,7 +131,7 @@ void Bot::PlayUntil(const std::function<bool()>& isDone) {
     while (!isDone()) {
         // A purchase is a move on, though it changes nothing else that is seen.
         const float age = situation.AgeOf(fmt::format("{}, {} coins", Situation(), Coins()));
-        if (age > MAX_TIME_UNCHANGED || match.AgeOf(MatchesPlayed()) > MAX_TIME_PER_MATCH)
+        if (age > MAX_TIME_UNCHANGED || match.AgeOf(MatchesStarted()) > MAX_TIME_PER_MATCH)
             throw std::runtime_error("Stalled at " + Situation());
         player.Wait(age >= TIME_TO_READ && TryMove() ? PAUSE_AFTER_MOVE : GLANCE);
     }

@@ -85,11 +85,12 @@ void Diary::NotePrizes() {
         Note("pinata", EnumName(pinatas->Pinatas().at(pinatas->PinataIndex() - 1).RewardType()));
 }
 
-// A revived match ends twice, and the later end counts.
+// A revived match ends twice, and the later end counts. Matches are told apart by the count of this run, which grows
+// also on a save that holds the most matches that it can.
 void Diary::NoteResult() {
     const Ref<LevelManager> level = LevelManager::Instance();
     const GameStatistics& stats = StatsManager::GameStats();
-    if (std::exchange(lastMatchNumber, stats.MatchesCount()) != stats.MatchesCount())
+    if (std::exchange(lastMatchNumber, stats.MatchesInCurrentSession) != stats.MatchesInCurrentSession)
         matches.emplace_back();
     // A win has moved the player on already, except in a lesson.
     const bool isLesson = stats.MatchesCountAfterTutorial() == 0;

@@ -3,7 +3,8 @@
 #include "core/json/JsonConvert.h"
 #include "engine/time/DateTime.h"
 
-// The one door to the saved game. A value that is missing, unreadable or of another kind reads as the default.
+// The one door to the saved game. A value that is missing, unreadable or of another kind reads as the default; a number
+// reads as its value whether it was stored as an int or as a float.
 // A write waits for the next save unless it asks otherwise.
 namespace CustomPlayerPrefs {
 

@@ -1,7 +1,9 @@
 #pragma once
 
+#include "engine/math/Scalar.h"
 #include "engine/storage/PreferenceStorage.h"
 
+#include <cmath>
 #include <optional>
 
 namespace engine {
@@ -11,11 +13,20 @@ class PreferenceTable {
 public:
     explicit PreferenceTable(PreferenceStorage& storage) : storage(storage), values(storage.Load()) {}
 
-    // T is int, float or std::string. A value of another kind gives the default.
+    // T is int, float or std::string. A number stored as the other kind of number is read as its value (a float as the
+    // nearest int, saturating); NaN, and a value of another kind, give the default.
     template <class T>
     T Get(std::string_view key, T defaultValue = {}) const {
         const auto found = values.find(key);
-        const T* value = found == values.end() ? nullptr : std::get_if<T>(&found->second);
+        if (found == values.end())
+            return defaultValue;
+        if constexpr (std::is_same_v<T, int>)
+            if (const float* number = std::get_if<float>(&found->second))
+                return std::isnan(*number) ? defaultValue : RoundToInt(*number);
+        if constexpr (std::is_same_v<T, float>)
+            if (const int* number = std::get_if<int>(&found->second))
+                return static_cast<float>(*number);
+        const T* value = std::get_if<T>(&found->second);
         return value ? *value : defaultValue;
     }
     void Set(std::string_view key, PreferenceValue value);

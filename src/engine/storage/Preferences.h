@@ -7,7 +7,8 @@ namespace engine {
 
 class PreferenceTable;
 
-// The persistent key-value store. A key holds an int, a float or a string; read as another kind it gives the default.
+// The persistent key-value store. A key holds an int, a float or a string. A number reads as its value through either
+// kind of number (a float as the nearest int); any other value read as another kind gives the default.
 // Writes stay in memory until Save, which is one transaction; a save that fails is reported and tried again.
 class Preferences {
 public:

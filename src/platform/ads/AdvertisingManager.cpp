@@ -23,7 +23,7 @@ namespace UA = AnalyticsKeys::UA;
 
 namespace {
 
-constexpr auto SHOW_COUNT_KEY = "ironsource_show_count";
+const Stored<int> ironSourceShowCount{"ironsource_show_count", ANY_COUNT};
 
 void ShowOverlaid(GUIPopupType popupType, GUIControl::Callback onShown = {}) {
     GUIPopupManager::Instance()->ShowPopup(popupType, std::move(onShown), true);
@@ -98,11 +98,12 @@ void AdvertisingManager::SetAdvertisingId(const std::string& id) {
 }
 
 int AdvertisingManager::IronSourceShowCount() const {
-    return CustomPlayerPrefs::GetInt(SHOW_COUNT_KEY);
+    return ironSourceShowCount();
 }
 
 void AdvertisingManager::SetIronSourceShowCount(int count) {
-    CustomPlayerPrefs::SetInt(SHOW_COUNT_KEY, count);
+    count = ironSourceShowCount.Within(count);
+    ironSourceShowCount.Set(count);
     if (std::ranges::count(UA::IRONSOURCE_SHOW_EVENT_NUMBERS, count) > 0)
         AnalyticsStatistics::SendSimpleEvent(UA::IRONSOURCE_SHOW_PREFIX + std::to_string(count),
                                              AnalyticsType::AppsFlyer);

@@ -1,11 +1,11 @@
 #include "platform/ads/NxIronSourceManager.h"
 
 #include "engine/host/Analytics.h"
-#include "engine/storage/Preferences.h"
 #include "platform/ads/AdvertisingSettings.h"
 #include "platform/bridge/ConsentGate.h"
 #include "platform/bridge/NxAndroidJavaCallback.h"
 #include "platform/bridge/NxAndroidJavaSingletone.h"
+#include "progression/stats/Stored.h"
 
 using namespace engine;
 using NxAndroidJavaCallback::ProxyCallback;
@@ -14,7 +14,7 @@ namespace {
 
 using Java = NxAndroidJavaSingletone<NxIronSourceManager>;
 
-constexpr auto CREDITS_KEY = "current_received_credits";
+const Stored<int> receivedCredits{"current_received_credits", ANY_COUNT};
 // Gives the game a moment to come back to the foreground first.
 constexpr float VIDEO_DISMISS_DELAY = 0.05f;
 
@@ -145,9 +145,9 @@ void NxIronSourceManager::ReceiveCredits() {
 }
 
 int NxIronSourceManager::CurrentReceivedCredits() {
-    return Preferences::GetInt(CREDITS_KEY);
+    return receivedCredits();
 }
 
 void NxIronSourceManager::SaveCredits(int amount) {
-    Preferences::SetInt(CREDITS_KEY, amount);
+    receivedCredits.Set(amount);
 }

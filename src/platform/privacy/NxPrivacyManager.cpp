@@ -105,11 +105,10 @@ void NxPrivacyManager::GetTermsAndPolicyURI(Action<bool, const std::string&> cal
     });
 }
 
-void NxPrivacyManager::ShowTerms(const std::string& url, Action<> onReturn) {
-    // The back key closes it as it closes a popup, but it calls nothing back: not where the consent waits behind it.
-    const bool isCancelable = !onReturn;
+void NxPrivacyManager::ShowTerms(const std::string& url, BackKey backKey, Action<> onReturn) {
     if (!IsWebUrl(url))
-        return ShowPopup(TERMS_OF_USE, LOCAL_TERMS, {{"OK", std::move(onReturn), Positive}}, isCancelable);
+        return ShowPopup(TERMS_OF_USE, LOCAL_TERMS, {{"OK", std::move(onReturn), Positive}},
+                         backKey == BackKey::Closes);
     onNextFocus = std::move(onReturn);
     Application::OpenUrl(url);
 }
@@ -204,7 +203,8 @@ void NxPrivacyManager::ShowTermsPopup() {
     };
     const auto showDetails = [this, askAgain] {
         TermsOfUsePopupDetailsClickCount.Add(1);
-        ShowTerms(NxPrivacySettings::Instance()->TermsOfUseUri(), {this, askAgain});
+        // Closed with the back key, they would not bring the question back.
+        ShowTerms(NxPrivacySettings::Instance()->TermsOfUseUri(), BackKey::IsIgnored, {this, askAgain});
     };
     TermsOfUsePopupShowCount.Add(1);
     ShowPopup(TITLE, TERMS_QUESTION,

@@ -22,9 +22,10 @@ public:
     bool IsPrivacyButtonAvailable() const;
     // The player's own link to the terms, to be opened with ShowTerms. It is empty when they have no web page.
     void GetTermsAndPolicyURI(engine::Action<bool, const std::string&> callback);
-    // In the browser, or for an empty link in a dialog, which the back key closes only when there is nothing to call
-    // back. Calls back when the player has returned.
-    void ShowTerms(const std::string& url, engine::Action<> onReturn = {});
+    // Whether the back key closes the dialog of the terms. It calls nothing back as it closes them.
+    enum class BackKey { Closes, IsIgnored };
+    // In the browser, or for an empty link in a dialog. Calls back when the player has returned.
+    void ShowTerms(const std::string& url, BackKey backKey, engine::Action<> onReturn = {});
 
 protected:
     void Awake() override;

@@ -105,13 +105,14 @@ void BitManager::BoughtBitWithCoins(BitType type, const Action<>& callback) {
 }
 
 int BitManager::GetWatchesAdsCountForBitType(BitType type) const {
-    return CustomPlayerPrefs::GetInt(WatchedAdsKey(type));
+    return Stored<int>(WatchedAdsKey(type), ANY_COUNT)();
 }
 
 void BitManager::IncrementAdsWatchesForBitType(BitType type) {
-    const int watched = GetWatchesAdsCountForBitType(type) + 1;
-    CustomPlayerPrefs::SetInt(WatchedAdsKey(type), watched);
-    if (watched >= GetBitInfo(type)->NeededAdsWatchingCount())
+    const std::string key = WatchedAdsKey(type);
+    const Stored<int> watched(key, ANY_COUNT);
+    watched.Add(1);
+    if (watched() >= GetBitInfo(type)->NeededAdsWatchingCount())
         AddNewBit(type);
 }
 
@@ -138,7 +139,7 @@ bool BitManager::IsBoosterPercentVisible(BitBoosterType type) const {
 void BitManager::IncrementCountPlayedGamesWithBit(BitType targetType, int value) {
     std::vector<PlayedBitInfo> played = playedBitsInfo();
     if (PlayedBitInfo* entry = ArrayExtention::FindBy(played, &PlayedBitInfo::type, targetType))
-        entry->countPlayedGames += value;
+        entry->countPlayedGames = ANY_COUNT.Sum(entry->countPlayedGames, value);
     else
         played.push_back({targetType, value});
     playedBitsInfo.Set(played);

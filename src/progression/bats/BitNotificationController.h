@@ -20,6 +20,7 @@ private:
 
     int FindNewlyAffordablePrice() const;
 
-    Stored<int> lastCoinsPriceForNotification{"last_coins_price_for_notification"};
-    Stored<int> coinsPriceForBitsScrollNotification{"coins_price_for_scroll_items_notification"};
+    Stored<int> lastCoinsPriceForNotification{"last_coins_price_for_notification", ANY_COUNT};
+    Stored<int> coinsPriceForBitsScrollNotification{"coins_price_for_scroll_items_notification",
+                                                    {NO_PRICE, ANY_COUNT.highest}};
 };

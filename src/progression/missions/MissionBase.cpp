@@ -22,6 +22,11 @@ constexpr const char* PROGRESS_KEY = "mission_progress_value_";
 constexpr const char* MAX_PROGRESS_KEY = "mission_progress_max_value_";
 constexpr const char* REWARD_KEY = "mission_reward_value_";
 
+// How far a mission has come, and the most it has ever come: a share from 0 to 1.
+constexpr Range<float> SHARE{0, 1};
+// The prize, in coins, or -1 before it is set.
+constexpr Range<float> PRIZE{-1, ANY_AMOUNT.highest};
+
 std::string WholeText(float value) {
     return std::to_string(TruncateToInt(value));
 }
@@ -74,14 +79,14 @@ void MissionBase::SetMissionProgressState(MissionProgressType state) {
 }
 
 float MissionBase::Progress() const {
-    return Stored<float>(Key(PROGRESS_KEY))();
+    return Stored<float>(Key(PROGRESS_KEY), SHARE)();
 }
 
 void MissionBase::SetProgress(float value) {
     if (value == Progress() || MissionProgressState() != MissionProgressType::InProgress)
         return;
     const float progress = Clamp01(value);
-    CustomPlayerPrefs::SetFloat(Key(PROGRESS_KEY), progress);
+    Stored<float>(Key(PROGRESS_KEY), SHARE).Set(progress);
     if (progress > MaxProgress())
         SetMaxProgress(progress);
     if (progress == 1) {
@@ -91,20 +96,20 @@ void MissionBase::SetProgress(float value) {
 }
 
 float MissionBase::MaxProgress() const {
-    return Stored<float>(Key(MAX_PROGRESS_KEY))();
+    return Stored<float>(Key(MAX_PROGRESS_KEY), SHARE)();
 }
 
 void MissionBase::SetMaxProgress(float value) {
-    CustomPlayerPrefs::SetFloat(Key(MAX_PROGRESS_KEY), value);
+    Stored<float>(Key(MAX_PROGRESS_KEY), SHARE).Set(value);
 }
 
 float MissionBase::RewardValue() const {
-    const float stored = Stored(Key(REWARD_KEY), NOT_SET)();
+    const float stored = Stored<float>(Key(REWARD_KEY), PRIZE, NOT_SET)();
     return stored >= 0 ? stored : CheckRewardValue();
 }
 
 void MissionBase::SetRewardValue(float coins) {
-    CustomPlayerPrefs::SetFloat(Key(REWARD_KEY), coins);
+    Stored<float>(Key(REWARD_KEY), PRIZE, NOT_SET).Set(coins);
 }
 
 float MissionBase::CheckRewardValue() const {

@@ -40,7 +40,7 @@ public:
     engine::DateTime NextMissionNotificationTime() const;
     engine::Ref<MissionGenerator> GetMissionGenerator() const { return missionGenerator; }
 
-    Stored<int> CurrentMainRewardValue{"mission_main_reward_value"};
+    Stored<int> CurrentMainRewardValue{"mission_main_reward_value", ANY_COUNT}; // coins
     Stored<bool> IsBonusRewardWasClaimed{"is_bonus_reward_claimed_today"};
     Stored<bool> IsMainRewardEventSent{"is_main_reward_event_sent"};
     Stored<bool> IsNewMissionsNotificationNeeded{"is_mission_notification_needed", false, Saved::AtOnce};

@@ -78,9 +78,9 @@ public:
     Stored<bool> WasLastSocialUpgradeIgnored{"is_last_social_activity_ignored"};
     Stored<MenuScreenProposalType> LastMenuProposalType{"last_menu_proposal_type"};
     Stored<engine::DateTime> LastFreeChestTime{"last_free_chest_time"};
-    Stored<int> SkippedMoneyForOfflineReward{"skipped_money_for_offline_reward"};
+    Stored<int> SkippedMoneyForOfflineReward{"skipped_money_for_offline_reward", ANY_COUNT};
     Stored<GUIMoneyPopupMultiplierType> SkippedOfflineMultiplierType{"skipped_offline_multiplier_type"};
-    Stored<int> RefusedMultipliedClaimsCount{"refused_multiplied_claims_count"};
+    Stored<int> RefusedMultipliedClaimsCount{"refused_multiplied_claims_count", ANY_COUNT};
 
 protected:
     void OnEnable() override;
@@ -131,7 +131,7 @@ private:
     int revivesPerDay = 3;
 
     StoredList<GUIPopupType> offeredPopups{"today_offered_popups", Saved::AtOnce};
-    Stored<int> allowedRevives{"today_allowed_revive"};
+    Stored<int> allowedRevives{"today_allowed_revive", ANY_COUNT};
     GUITimer freeChestTimer{-1};
     engine::TimeSpan offlineAbsence;
     int additionalShotsInSession = 0;

@@ -40,7 +40,7 @@ public:
     // The sequences are played in order, and the last one for ever.
     const std::vector<DailyGiftCellType>& CurrentGiftsSequence() const;
     // The index of the next gift in it.
-    int CurrentDailyGiftNumber() const { return engine::ClampInt(currentDailyGiftNumber(), 0, GIFTS_COUNT - 1); }
+    int CurrentDailyGiftNumber() const { return currentDailyGiftNumber(); }
     void SetCurrentDailyGiftNumber(int number) { currentDailyGiftNumber.Set(number); }
 
     bool IsDailyGiftAvailable() const;
@@ -51,7 +51,7 @@ public:
     // 0 for a chest.
     int RewardByType(DailyGiftCellType cellType) const;
 
-    Stored<int> CompletedDailyGiftsSequencesCount{"completed_daily_gifts_sequences"};
+    Stored<int> CompletedDailyGiftsSequencesCount{"completed_daily_gifts_sequences", ANY_COUNT};
     StoredRecentDate LastDailyGiftDate{"last_daily_gift_date_key", 2};
 
 protected:
@@ -71,5 +71,5 @@ private:
     int gemsMediumReward = 0;
     int gemsLargeReward = 0;
 
-    Stored<int> currentDailyGiftNumber{"current_daily_gift_number"};
+    Stored<int> currentDailyGiftNumber{"current_daily_gift_number", {0, GIFTS_COUNT - 1}};
 };

@@ -31,9 +31,6 @@ public:
     // Whole days since the last day change, which comes 24 hours or more after the one before.
     static inline engine::Event<int> OnDaysPassed;
 
-    // Up to this every whole number of coins is kept exactly: any purchase changes the count, and the counter shows it.
-    static constexpr float MAX_COINS = 16777216; // 2 to the 24th
-
     float Coins() const { return coins(); }
     void AddCoins(float addedCoins);
     // Never refuses: the caller checks the balance.
@@ -72,31 +69,33 @@ public:
     void OnHolderStart(engine::Component& holder) override;
     void OnHolderUpdate(float deltaTime) override;
 
-    Stored<float> TotalEarnedCoins{"total_earned_coins"};
-    Stored<float> TotalSpendCoins{"total_spend_coins"};
-    Stored<int> CoinsCountForTapPenguin{"coins_count_for_tap_penguin"};
+    Stored<float> TotalEarnedCoins{"total_earned_coins", ANY_AMOUNT};
+    Stored<float> TotalSpendCoins{"total_spend_coins", ANY_AMOUNT};
+    Stored<int> CoinsCountForTapPenguin{"coins_count_for_tap_penguin", ANY_COUNT};
     Stored<bool> IsFinishGamePopupShowed{"is_finish_popup_showed"};
 
-    Stored<int> VideosWatched{"total_video_show_count", 0, Saved::AtOnce};
+    Stored<int> VideosWatched{"total_video_show_count", ANY_COUNT, 0, Saved::AtOnce};
     StoredRecentDate LastVideoShownDate{"last_video_shown_date", 2};
     StoredRecentDate LastOfferwallEnter{"last_offerwall_enter", 2};
     StoredRecentDate LastOfferwallProposal{"last_offerwall_proposal", 2};
-    Stored<int> OfferwallRewardCoinsCount{"offerwall_reward_coins_count"};
+    Stored<int> OfferwallRewardCoinsCount{"offerwall_reward_coins_count", ANY_COUNT};
 
     StoredRecentDate FirstLaunchTime{"first_launch_time", 0, Saved::AtOnce};
     Stored<engine::DateTime> LastActiveDay{"last_active_day"};
     Stored<engine::DateTime> LastRealUtcTime{"last_real_utc_date"};
-    Stored<float> TotalGameMinutes{"total_minutes_in_game", 0, Saved::AtOnce};
+    Stored<float> TotalGameMinutes{"total_minutes_in_game", ANY_AMOUNT, 0, Saved::AtOnce};
     Stored<bool> IsNeedSendRetentionEvents{"is_need_send_retention_events"};
-    Stored<int> DayForCurrentDayReturnCount{"day_for_current_day_return_count"};
-    Stored<int> CurrentDayReturnCount{"current_day_return_count"};
+    Stored<int> DayForCurrentDayReturnCount{"day_for_current_day_return_count", ANY_COUNT};
+    Stored<int> CurrentDayReturnCount{"current_day_return_count", ANY_COUNT};
 
 private:
     void SetCoins(float value);
     void GameManager_OnGameSuspend(bool isEnteredBackground, engine::TimeSpan currentTimeInterval);
     engine::TimeSpan MostBelievedLead() const;
 
-    Stored<float> coins{"coins_count", 0, Saved::Later, 0, MAX_COINS};
+    // Up to 2 to the 24th every whole number of coins is kept exactly: any purchase changes the count, and the counter
+    // shows it.
+    Stored<float> coins{"coins_count", {0, 16'777'216}};
     Stored<ControlType> controllerType{"current_cickcontroller_type"};
 
     std::vector<KickControllerByUserGroupContainer> kickControllerByUserGroupContainers;

@@ -16,12 +16,14 @@ void GameStatistics::SetMatchesCount(int count) {
 }
 
 void GameStatistics::SetSessionsCount(int count) {
+    count = sessionsCount.Within(count);
     sessionsCount.Set(count);
     AnalyticsStatistics::SetUserProperty(UserPropertyKeys::SESSIONS_COUNT, std::to_string(count));
     AnalyticsStatistics::SendMilestone(SESSIONS_COUNT_PREFIX, count, SESSIONS_COUNT_EVENT_NUMBERS);
 }
 
 void GameStatistics::SetDistanceInDay(int feet) {
+    feet = distanceInDay.Within(feet);
     if (feet == distanceInDay())
         return;
     distanceInDay.Set(feet);

@@ -5,25 +5,56 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
+#include <type_traits>
 #include <utility>
 
 // When a write reaches the disk.
 enum class Saved { Later, AtOnce };
 
+// The numbers that a stored number may hold. A save edited by hand, or written by a later version, may hold any: it is
+// read as the nearest within these bounds, and no more is ever stored.
+template <class T>
+struct Range {
+    T lowest;
+    T highest;
+
+    // NaN has no nearest, and reads as the fallback.
+    constexpr T Nearest(T value, [[maybe_unused]] T fallback) const {
+        if constexpr (std::is_floating_point_v<T>)
+            if (std::isnan(value))
+                value = fallback;
+        return std::clamp(value, lowest, highest);
+    }
+    // The sum, or the nearest bound that it passes: it never wraps.
+    constexpr T Sum(T value, T amount) const {
+        if constexpr (std::is_integral_v<T>)
+            return static_cast<T>(std::clamp<long long>(static_cast<long long>(value) + amount, lowest, highest));
+        else
+            return Nearest(value + amount, lowest);
+    }
+};
+
+// Of what a player does, a count (matches, kicks, launches, days, taps, videos), a distance in feet or an amount of
+// coins: no player comes near the top, and adding to it what any match brings never wraps.
+inline constexpr Range<int> ANY_COUNT{0, 999'999'999};
+// The same, for coins summed over a game, minutes played and distances in world units.
+inline constexpr Range<float> ANY_AMOUNT{0, 1e9f};
+
+template <class T>
+concept StoredNumber = std::is_same_v<T, int> || std::is_same_v<T, float>;
+
 // A value of the saved game under one key, with no copy in memory. It reads like a getter:
 //     stats.PreviousMapLevel()    stats.PreviousMapLevel.Set(3)    stats.PreviousMapLevel.Add(1)
-// T is a bool, int, float, string, DateTime or enumeration.
+// T is a bool, int, float, string, DateTime or enumeration. An int or a float is kept within a range of its own.
 template <class T>
 class Stored {
 public:
     // The key must outlive this.
-    explicit Stored(std::string_view key, T defaultValue = {}, Saved saved = Saved::Later)
+    explicit Stored(std::string_view key, T defaultValue = {}, Saved saved = Saved::Later) requires(!StoredNumber<T>)
         : key(key), defaultValue(defaultValue), saved(saved) {}
-    // A number that the game keeps between lowest and highest. A save edited by hand, or written by a later version,
-    // may hold any number: it is read as the nearest that the game can reach, and no more is ever stored.
-    Stored(std::string_view key, T defaultValue, Saved saved, T lowest,
-           T highest) requires std::is_same_v<T, int> || std::is_same_v<T, float>
-        : key(key), defaultValue(defaultValue), saved(saved), reach{{lowest, highest}} {}
+    Stored(std::string_view key, Range<T> range, T defaultValue = {},
+           Saved saved = Saved::Later) requires StoredNumber<T>
+        : key(key), defaultValue(defaultValue), saved(saved), range(range) {}
 
     T operator()() const { return Or(defaultValue); }
     // For a default that is not known in advance.
@@ -31,49 +62,45 @@ public:
         if constexpr (std::is_same_v<T, bool>)
             return CustomPlayerPrefs::GetBool(key, fallback);
         else if constexpr (std::is_same_v<T, float>)
-            return Within(FiniteOr(CustomPlayerPrefs::GetFloat(key, fallback), fallback));
+            return range.Nearest(CustomPlayerPrefs::GetFloat(key, fallback), fallback);
         else if constexpr (std::is_same_v<T, engine::DateTime>)
             return CustomPlayerPrefs::GetDateTime(key, fallback);
         else if constexpr (std::is_same_v<T, std::string>)
             return CustomPlayerPrefs::GetString(key, fallback);
         else if constexpr (std::is_same_v<T, int>)
-            return Within(CustomPlayerPrefs::GetInt(key, fallback));
+            return range.Nearest(CustomPlayerPrefs::GetInt(key, fallback), fallback);
         else
             return static_cast<T>(CustomPlayerPrefs::GetInt(key, static_cast<int>(fallback)));
     }
     bool HasValue() const { return CustomPlayerPrefs::HasKey(key); }
     std::string_view Key() const { return key; }
     // The nearest value that may be stored.
-    T Within(T value) const {
-        if constexpr (std::is_same_v<T, int> || std::is_same_v<T, float>)
-            if (reach)
-                return std::clamp(value, reach->first, reach->second);
-        return value;
-    }
+    T Within(T value) const requires StoredNumber<T> { return range.Nearest(value, defaultValue); }
 
     void Set(T value) const {
-        value = Within(value);
         const bool isAtOnce = saved == Saved::AtOnce;
         if constexpr (std::is_same_v<T, bool>)
             CustomPlayerPrefs::SetBool(key, value, isAtOnce);
         else if constexpr (std::is_same_v<T, float>)
-            CustomPlayerPrefs::SetFloat(key, value, isAtOnce);
+            CustomPlayerPrefs::SetFloat(key, Within(value), isAtOnce);
         else if constexpr (std::is_same_v<T, engine::DateTime>)
             CustomPlayerPrefs::SetDateTime(key, value, isAtOnce);
         else if constexpr (std::is_same_v<T, std::string>)
             CustomPlayerPrefs::SetString(key, std::move(value), isAtOnce);
+        else if constexpr (std::is_same_v<T, int>)
+            CustomPlayerPrefs::SetInt(key, Within(value), isAtOnce);
         else
             CustomPlayerPrefs::SetInt(key, static_cast<int>(value), isAtOnce);
     }
-    void Add(T amount) const { Set((*this)() + amount); }
+    void Add(T amount) const requires StoredNumber<T> { Set(range.Sum((*this)(), amount)); }
 
 private:
-    static float FiniteOr(float value, float fallback) { return std::isfinite(value) ? value : fallback; }
+    struct NoRange {};
 
     std::string_view key;
     T defaultValue;
     Saved saved;
-    std::optional<std::pair<T, T>> reach;
+    [[no_unique_address]] std::conditional_t<StoredNumber<T>, Range<T>, NoRange> range;
 };
 
 // A stored local time that, until it is first written, lies a number of days before now.

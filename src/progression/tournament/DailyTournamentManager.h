@@ -107,7 +107,9 @@ private:
     StoredRecord<DailyTournamentConfig> config{"daily_tournament_config"};
     StoredRecord<DailyTournamentScoreInfo> myScoreInfo{"daily_tournament_score_info"};
     StoredRecord<Board> dailyTournamentLeaderboard{"daily_tournament_leaderboard"};
-    Stored<int> lastActualTournamentNumber{"last_actual_tournament_number"};
+    // A number that is compared, never counted on.
+    Stored<int> lastActualTournamentNumber{"last_actual_tournament_number",
+                                           {NO_TOURNAMENT, std::numeric_limits<int>::max()}};
     DailyTournamentPosition dailyTournamentPosition;
     std::optional<Board> fakeUsers;
     int endedRegistrationsCount = 0; // tells the answers about one registration from those about the next

@@ -27,6 +27,10 @@ std::string FreeUpgradesKey(UpgradeType type) {
     return "free_upgrade_" + EnumName(type);
 }
 
+int FreeUpgradesCount(UpgradeType type) {
+    return Stored<int>(FreeUpgradesKey(type), ANY_COUNT)();
+}
+
 } // namespace
 
 void UpgradeManager::Describe(Fields<UpgradeManager>& fields) {
@@ -171,14 +175,14 @@ Ref<UpgradeInfo> UpgradeManager::GetRandomUpgradeReward() const {
 
 std::optional<FreeUpgradesInfo> UpgradeManager::GetFreeUpgradeInfo(UpgradeType type) const {
     if (IsInMenu(type))
-        return FreeUpgradesInfo{type, CustomPlayerPrefs::GetInt(FreeUpgradesKey(type))};
+        return FreeUpgradesInfo{type, FreeUpgradesCount(type)};
     CustomDebug::LogErrorFormat("Can't find free item with type: {0}!", {EnumName(type)});
     return std::nullopt;
 }
 
 void UpgradeManager::IncFreeUpgrade(UpgradeType type) {
-    if (const std::optional<FreeUpgradesInfo> info = GetFreeUpgradeInfo(type))
-        CustomPlayerPrefs::SetInt(FreeUpgradesKey(type), info->upgradesCount + 1, true);
+    if (GetFreeUpgradeInfo(type))
+        Stored<int>(FreeUpgradesKey(type), ANY_COUNT, 0, Saved::AtOnce).Add(1);
 }
 
 void UpgradeManager::UpgradeInfo_OnUpgrade(Ref<UpgradeInfo> upgrade) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/singletons/SingletonComponent.h"
+#include "engine/math/Scalar.h"
 #include "progression/stats/Stored.h"
 #include "progression/upgrades/UpgradeInfo.h"
 
@@ -47,7 +48,10 @@ public:
     bool IsCorrectSequenceHit() const;
 
     // Degrees of the ideal-kick window: wider after a purchase, and narrowing again with each match.
-    float CurrentIdealAngleHelper() const { return idealAngleHelper.Or(initialIdealAngleHelper); }
+    float CurrentIdealAngleHelper() const {
+        return engine::Clamp(idealAngleHelper.Or(initialIdealAngleHelper), initialIdealAngleHelper,
+                             maxIdealAngleHelper);
+    }
     void SetCurrentIdealAngleHelper(float degrees) { idealAngleHelper.Set(degrees); }
 
     bool IsAllUpgradesCompleted() const { return isAllUpgradesCompleted(); }
@@ -94,7 +98,7 @@ private:
     float maxGamesWithFeatureCount = 2; // matches on the way back
 
     Stored<bool> isAllUpgradesCompleted{"all_upgrades_sompleted"};
-    Stored<float> idealAngleHelper{"current_ideal_angle_help_value"};
-    std::vector<engine::Ref<UpgradeInfo>> upgrades; // the live copies, one of each type
+    Stored<float> idealAngleHelper{"current_ideal_angle_help_value", {0, 180}}; // degrees
+    std::vector<engine::Ref<UpgradeInfo>> upgrades;                             // the live copies, one of each type
     mutable std::optional<float> velocityMultiplierFactor;
 };

@@ -116,7 +116,7 @@ void GUISettingsPopup::GdprButton_OnClick() {
     const auto onAnswer = [this](bool isSuccess, const std::string& url) {
         GUIManager::InputEnable(this);
         if (isSuccess)
-            NxPrivacyManager::Instance()->ShowTerms(url);
+            NxPrivacyManager::Instance()->ShowTerms(url, NxPrivacyManager::BackKey::Closes);
         else
             PopupHelpers::ShowError();
     };
