@@ -9,6 +9,10 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+// After the test framework, some of whose names the X headers define as macros.
+#include <SDL_syswm.h>
+#include <X11/Xlib.h>
+
 using namespace desktop;
 using namespace engine;
 
@@ -35,6 +39,16 @@ void MoveMouseTo(int x, int y) {
     Push(event);
 }
 
+// As a window manager does, when it grants full screen or takes it back: the server changes the window's size without
+// SDL asking for it, and without SDL ever reporting it when that is the size SDL believes the window to have already.
+void ResizeOnTheServer(int width, int height) {
+    SDL_SysWMinfo system;
+    SDL_VERSION(&system.version);
+    ASSERT_TRUE(SDL_GetWindowWMInfo(SDL_GL_GetCurrentWindow(), &system)) << SDL_GetError();
+    XResizeWindow(system.info.x11.display, system.info.x11.window, width, height);
+    XSync(system.info.x11.display, False);
+}
+
 // In pixels of the window, y down from its top-left corner.
 struct Picture {
     int x;
@@ -47,24 +61,31 @@ struct Picture {
 
 TEST(Window, KeepsThePictureAndTheMouseInLineThroughFullScreenAndResizes) {
     TestWorld world;
-    Window window({.width = 800, .height = 450});
+    desktop::Window window({.width = 800, .height = 450});
     ASSERT_EQ(window.ScreenSize(), Vector2(2208, 1242));
     const auto pollEvents = [&] { window.PollEvents([](WindowEvent) {}); };
 
+    struct Size {
+        int width;
+        int height;
+    };
     const struct {
         const char* step;
         int f11Presses;
-        int newWidth;
-        int newHeight;
+        Size asked;    // through SDL
+        Size onServer; // behind SDL's back
         Picture picture;
     } steps[] = {
-        {"as launched", 0, 0, 0, {0, 0, 800, 450}},
-        {"full screen asked for", 1, 0, 0, {0, 0, 800, 450}},
-        {"and back", 1, 0, 0, {0, 0, 800, 450}},
-        {"wider", 0, 1000, 500, {56, 0, 889, 500}},
-        {"full screen and back, wider", 2, 0, 0, {56, 0, 889, 500}},
-        {"square", 0, 600, 600, {0, 131, 600, 338}},
-        {"full screen asked for, square", 1, 0, 0, {0, 131, 600, 338}},
+        {"as launched", 0, {}, {}, {0, 0, 800, 450}},
+        {"full screen asked for", 1, {}, {}, {0, 0, 800, 450}},
+        {"and back", 1, {}, {}, {0, 0, 800, 450}},
+        {"wider", 0, {1000, 500}, {}, {56, 0, 889, 500}},
+        {"full screen and back, wider", 2, {}, {}, {56, 0, 889, 500}},
+        {"square", 0, {600, 600}, {}, {0, 131, 600, 338}},
+        {"full screen asked for, square", 1, {}, {}, {0, 131, 600, 338}},
+        {"full screen granted a frame later", 0, {}, {1600, 900}, {0, 0, 1600, 900}},
+        {"back asked for", 1, {}, {}, {0, 0, 1600, 900}},
+        {"back granted a frame later", 0, {}, {600, 600}, {0, 131, 600, 338}},
     };
     for (const auto& s : steps) {
         SCOPED_TRACE(s.step);
@@ -72,8 +93,10 @@ TEST(Window, KeepsThePictureAndTheMouseInLineThroughFullScreenAndResizes) {
             PressF11();
             pollEvents();
         }
-        if (s.newWidth > 0)
-            SDL_SetWindowSize(SDL_GL_GetCurrentWindow(), s.newWidth, s.newHeight);
+        if (s.asked.width > 0)
+            SDL_SetWindowSize(SDL_GL_GetCurrentWindow(), s.asked.width, s.asked.height);
+        if (s.onServer.width > 0)
+            ResizeOnTheServer(s.onServer.width, s.onServer.height);
         pollEvents();
 
         DrawList list;

@@ -53,24 +53,6 @@ SDL_Window* OpenWindow(const WindowSettings& settings) {
                   "cannot open a window with OpenGL ES 2");
 }
 
-// In pixels, as the display has it; else as SDL measures it. A server without a window manager leaves a window at its
-// size when SDL asks for full screen or back, while SDL goes on to report the size that it asked for.
-Vector2 SizeOf(SDL_Window* window, void (*measure)(SDL_Window*, int*, int*)) {
-    int width = 0;
-    int height = 0;
-    SDL_SysWMinfo system;
-    SDL_VERSION(&system.version);
-    XWindowAttributes shown;
-    if (SDL_GetWindowWMInfo(window, &system) && system.subsystem == SDL_SYSWM_X11 &&
-        XGetWindowAttributes(system.info.x11.display, system.info.x11.window, &shown)) {
-        width = shown.width;
-        height = shown.height;
-    } else {
-        measure(window, &width, &height);
-    }
-    return Vector2(std::max(width, 1), std::max(height, 1));
-}
-
 // A window that opens full screen only learns its size from the window manager, later.
 Vector2 SizeAtLaunch(SDL_Window* window, const WindowSettings& settings) {
     SDL_Rect display;
@@ -164,6 +146,7 @@ Window::Window(const WindowSettings& settings)
     KeepLibrariesLoaded();
     if (settings.isOffscreen)
         return;
+    FollowServerSize();
     SDL_SetWindowMinimumSize(window.get(), MIN_WIDTH, MIN_HEIGHT);
     SDL_GL_SetSwapInterval(1);
     SDL_StopTextInput();
@@ -187,6 +170,8 @@ void Window::PollEvents(const Action<WindowEvent>& report) {
     for (SDL_Event event; SDL_PollEvent(&event);) {
         if (event.type == SDL_QUIT) {
             report(WindowEvent::Closed);
+        } else if (event.type == SDL_SYSWMEVENT) {
+            NoteServerSize(*event.syswm.msg);
         } else if (event.type == SDL_WINDOWEVENT) {
             if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST)
                 InputFeed::CancelTouches();
@@ -200,7 +185,7 @@ void Window::PollEvents(const Action<WindowEvent>& report) {
 }
 
 void Window::Draw(const DrawList& list) {
-    const Letterbox letterbox{SizeOf(window.get(), &SDL_GL_GetDrawableSize), screenSize};
+    const Letterbox letterbox{SizeOf(&SDL_GL_GetDrawableSize), screenSize};
     const Rect area = letterbox.Area();
     graphics->SetViewport(letterbox.windowSize, area, area.width / screenSize.x);
     // Room is made first, so that the new pictures can take the memory of the old.
@@ -248,7 +233,42 @@ void Window::FeedInput(const SDL_Event& event) {
 }
 
 Vector2 Window::ToScreen(int x, int y) const {
-    return Letterbox{SizeOf(window.get(), &SDL_GetWindowSize), screenSize}.ToScreen(Vector2(x + 0.5f, y + 0.5f));
+    return Letterbox{SizeOf(&SDL_GetWindowSize), screenSize}.ToScreen(Vector2(x + 0.5f, y + 0.5f));
+}
+
+// A server without a window manager leaves a window at its size when SDL asks for full screen or back, while SDL goes
+// on to report the size that it asked for; and a window manager grants full screen later, when it will, and SDL does
+// not report a size that it believes the window has already. So on X11 the size is the server's: asked once, then taken
+// from each notice of a change that the server sends, which costs no round trip. SDL passes those notices on once asked
+// to; any still queued, unread, when it is asked are passed on too.
+void Window::FollowServerSize() {
+    SDL_SysWMinfo system;
+    SDL_VERSION(&system.version);
+    XWindowAttributes shown;
+    if (!SDL_GetWindowWMInfo(window.get(), &system) || system.subsystem != SDL_SYSWM_X11 ||
+        !XGetWindowAttributes(system.info.x11.display, system.info.x11.window, &shown))
+        return;
+    serverWindow = system.info.x11.window;
+    serverSize = Vector2(shown.width, shown.height);
+    SDL_EventState(SDL_SYSWMEVENT, SDL_ENABLE);
+}
+
+void Window::NoteServerSize(const SDL_SysWMmsg& message) {
+    if (message.subsystem != SDL_SYSWM_X11)
+        return;
+    const XEvent& notice = message.msg.x11.event;
+    if (notice.type == ConfigureNotify && notice.xconfigure.window == serverWindow)
+        serverSize = Vector2(notice.xconfigure.width, notice.xconfigure.height);
+}
+
+// In pixels: the server's, else as SDL measures it.
+Vector2 Window::SizeOf(void (*measure)(SDL_Window*, int*, int*)) const {
+    if (serverSize)
+        return *serverSize;
+    int width = 0;
+    int height = 0;
+    measure(window.get(), &width, &height);
+    return Vector2(std::max(width, 1), std::max(height, 1));
 }
 
 void Window::ToggleFullscreen() {

@@ -5,10 +5,12 @@
 #include "engine/base/Action.h"
 
 #include <memory>
+#include <optional>
 #include <string>
 
 struct SDL_Window;
 union SDL_Event;
+struct SDL_SysWMmsg;
 
 namespace engine {
 class DrawList;
@@ -63,6 +65,9 @@ private:
     void FeedInput(const SDL_Event& event);
     engine::Vector2 ToScreen(int x, int y) const;
     void ToggleFullscreen();
+    void FollowServerSize();
+    void NoteServerSize(const SDL_SysWMmsg& message);
+    engine::Vector2 SizeOf(void (*measure)(SDL_Window*, int*, int*)) const;
 
     Video video;
     std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> window;
@@ -70,6 +75,8 @@ private:
     std::unique_ptr<GlGraphics> graphics;
     TextureBudget textures;
     engine::Vector2 screenSize;
+    std::optional<engine::Vector2> serverSize; // in pixels, on X11: as the display server last said
+    unsigned long serverWindow = 0;            // the server's name for the window
 };
 
 } // namespace desktop
