@@ -1,3 +1,4 @@
+#include "core/scheduling/InvokeData.h"
 #include "core/scheduling/Scheduler.h"
 #include "core/scheduling/Timer.h"
 #include "engine/time/Time.h"
@@ -13,6 +14,13 @@ struct Counter : Component {
     void Count() { ++count; }
 
     int count = 0;
+};
+
+// Knows one method by name, as a component that content may call.
+struct Invokable : Counter, IInvokable {
+    Action<> MethodNamed(std::string_view name) override {
+        return name == "Count" ? Action<>{this, &Invokable::Count} : Action<>{};
+    }
 };
 
 struct SchedulerTest : testing::Test {
@@ -82,6 +90,28 @@ TEST_F(SchedulerTest, DropsACallThatThrewAndThoseOfADestroyedTarget) {
     world.Tick(3);
     EXPECT_EQ(world.log.Count("boom"), 1);
     EXPECT_TRUE(orphan.expired());
+}
+
+TEST_F(SchedulerTest, AnInvocationCallsItsNamedMethodAfterItsDelayOrItsActionAtOnce) {
+    const Ref<Invokable> named = world.Add<Invokable>();
+    InvokeData byName{.script = named, .method = "Count", .action = count};
+    EXPECT_TRUE(byName.Call(0.5f));
+    world.RunFor(0.4f);
+    EXPECT_EQ(named->count, 0);
+    world.RunFor(0.2f);
+    EXPECT_EQ(named->count, 1);
+    EXPECT_EQ(counter->count, 0); // the named method goes first
+
+    InvokeData byCode{.script = named, .action = count};
+    EXPECT_TRUE(byCode.Call(0.5f));
+    EXPECT_EQ(counter->count, 1); // at once: the delay is the named method's
+
+    InvokeData trigger{.method = "Count", .isTrigger = true}; // a name, but no one to call it on
+    EXPECT_FALSE(trigger.Call());
+    EXPECT_TRUE(trigger.method.empty());
+    byCode.Reset();
+    EXPECT_FALSE(byCode.Call());
+    EXPECT_EQ(counter->count, 1);
 }
 
 TEST(Timer, EndsOnTheStepAfterItsTimeHasPassed) {

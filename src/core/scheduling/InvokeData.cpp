@@ -15,8 +15,8 @@ bool InvokeData::Call(float delay) {
         Scheduler::Instance()->CallMethodWithDelay(script, script->MethodNamed(method), delay);
         return true;
     }
-    if (toDo) {
-        toDo();
+    if (action) {
+        action();
         return true;
     }
     if (isTrigger)
@@ -27,5 +27,5 @@ bool InvokeData::Call(float delay) {
 void InvokeData::Reset() {
     script = nullptr;
     method.clear();
-    toDo = nullptr;
+    action = nullptr;
 }

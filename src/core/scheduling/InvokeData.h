@@ -25,6 +25,6 @@ struct InvokeData {
 
     engine::Ref<IInvokable> script;
     std::string method;
-    engine::Action<> toDo;
+    engine::Action<> action; // given by code, and called at once when no named method is set
     bool isTrigger = false;
 };
