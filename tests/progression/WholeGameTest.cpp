@@ -21,102 +21,134 @@ using namespace engine;
 
 namespace {
 
-std::vector<std::string> StoredKeys() {
-    std::vector<std::string> keys{"active_missions_list",
-                                  "all_upgrades_sompleted",
-                                  "bonus_reward_date",
-                                  "challenges_opened_time",
-                                  "coins_count",
-                                  "coins_count_for_tap_penguin",
-                                  "coins_price_for_scroll_items_notification",
-                                  "completed_daily_gifts_sequences",
-                                  "count_attempts_before_win",
-                                  "count_feets_in_day",
-                                  "current_bit_type",
-                                  "current_cickcontroller_type",
-                                  "current_daily_gift_number",
-                                  "current_day_return_count",
-                                  "current_egg_index",
-                                  "current_generation_level",
-                                  "current_ideal_angle_help_value",
-                                  "current_social_upgrade_type",
-                                  "daily_tournament_config",
-                                  "daily_tournament_distance",
-                                  "daily_tournament_distance_last_showing",
-                                  "daily_tournament_leaderboard",
-                                  "daily_tournament_score_info",
-                                  "day_for_current_day_return_count",
-                                  "different_bits",
-                                  "egg_pick_up_time",
-                                  "first_launch_time",
-                                  "first_upgrade_bought",
-                                  "free_upgrade_claim_match",
-                                  "is_bonus_reward_claimed_today",
-                                  "is_chest_got",
-                                  "is_finish_popup_showed",
-                                  "is_first_bonus_reward_claimed",
-                                  "is_first_hit_tutorial_finished",
-                                  "is_game_chest_got",
-                                  "is_history_showed",
-                                  "is_last_social_activity_ignored",
-                                  "is_main_reward_event_sent",
-                                  "is_mission_notification_needed",
-                                  "is_need_feed_family",
-                                  "is_need_send_retention_events",
-                                  "is_new_level_showed",
-                                  "is_second_hit_tutorial_finished",
-                                  "is_social_upgrade_showing",
-                                  "is_upgrade_tutorial_finished",
-                                  "kick_count",
-                                  "last_active_day",
-                                  "last_actual_tournament_number",
-                                  "last_coins_price_for_notification",
-                                  "last_daily_gift_date_key",
-                                  "last_free_chest_time",
-                                  "last_instagram_show_date_time",
-                                  "last_map_gift_index",
-                                  "last_map_picked_egg_index",
-                                  "last_menu_proposal_type",
-                                  "last_offerwall_enter",
-                                  "last_offerwall_proposal",
-                                  "last_real_utc_date",
-                                  "last_skipped_upgrade_type",
-                                  "last_social_ugrade_match_number",
-                                  "last_video_shown_date",
-                                  "matches_count",
-                                  "matches_count_after_tutorial",
-                                  "max_distance_current_level",
-                                  "mission_main_reward_value",
-                                  "missions_generation_last_date",
-                                  "next_missions_generation_date",
-                                  "offerwall_reward_coins_count",
-                                  "pending_eggs_count",
-                                  "played_bits_info",
-                                  "prev_level_matches_count",
-                                  "previous_egg)index_in_screen",
-                                  "previous_map_level",
-                                  "received_bit_types",
-                                  "refused_multiplied_claims_count",
-                                  "second_upgrade_bought",
-                                  "sessions_count",
-                                  "skipped_money_for_offline_reward",
-                                  "skipped_offline_multiplier_type",
-                                  "social_ugrade_show_match_number",
-                                  "today_allowed_daily_reward",
-                                  "today_allowed_revive",
-                                  "today_offered_popups",
-                                  "total_earned_coins",
-                                  "total_minutes_in_game",
-                                  "total_spend_coins",
-                                  "total_video_show_count",
-                                  "were_challenges_opened",
-                                  "BeatForce",
-                                  "MaxVelocity",
-                                  "MoneyMultiplayer"};
+// Every key that the game writes under a name of its own, and whether it holds one of the game's numbers.
+enum Kind { Other, Count };
+const struct {
+    const char* key;
+    Kind kind;
+} SAVED_KEYS[] = {{"active_missions_list", Other},
+                  {"all_upgrades_sompleted", Other},
+                  {"bonus_reward_date", Other},
+                  {"challenges_opened_time", Other},
+                  {"coins_count", Count},
+                  {"coins_count_for_tap_penguin", Count},
+                  {"coins_price_for_scroll_items_notification", Count},
+                  {"completed_daily_gifts_sequences", Count},
+                  {"consent_popup_accept", Count},
+                  {"consent_popup_deny", Count},
+                  {"consent_popup_show", Count},
+                  {"count_attempts_before_win", Count},
+                  {"count_feets_in_day", Count},
+                  {"current_bit_type", Other},
+                  {"current_cickcontroller_type", Other},
+                  {"current_daily_gift_number", Count},
+                  {"current_day_return_count", Count},
+                  {"current_egg_index", Count},
+                  {"current_generation_level", Count},
+                  {"current_ideal_angle_help_value", Count},
+                  {"current_received_credits", Count},
+                  {"current_social_upgrade_type", Other},
+                  {"daily_tournament_config", Other},
+                  {"daily_tournament_distance", Count},
+                  {"daily_tournament_distance_last_showing", Count},
+                  {"daily_tournament_leaderboard", Other},
+                  {"daily_tournament_score_info", Other},
+                  {"day_for_current_day_return_count", Count},
+                  {"different_bits", Other},
+                  {"egg_pick_up_time", Other},
+                  {"first_launch_time", Other},
+                  {"first_upgrade_bought", Other},
+                  {"free_upgrade_claim_match", Count},
+                  {"ironsource_show_count", Count},
+                  {"is_bonus_reward_claimed_today", Other},
+                  {"is_chest_got", Other},
+                  {"is_finish_popup_showed", Other},
+                  {"is_first_bonus_reward_claimed", Other},
+                  {"is_first_hit_tutorial_finished", Other},
+                  {"is_game_chest_got", Other},
+                  {"is_history_showed", Other},
+                  {"is_last_social_activity_ignored", Other},
+                  {"is_main_reward_event_sent", Other},
+                  {"is_mission_notification_needed", Other},
+                  {"is_need_feed_family", Other},
+                  {"is_need_send_retention_events", Other},
+                  {"is_new_level_showed", Other},
+                  {"is_second_hit_tutorial_finished", Other},
+                  {"is_social_upgrade_showing", Other},
+                  {"is_upgrade_tutorial_finished", Other},
+                  {"kick_count", Count},
+                  {"last_active_day", Other},
+                  {"last_actual_tournament_number", Other},
+                  {"last_coins_price_for_notification", Count},
+                  {"last_daily_gift_date_key", Other},
+                  {"last_free_chest_time", Other},
+                  {"last_instagram_show_date_time", Other},
+                  {"last_map_gift_index", Count},
+                  {"last_map_picked_egg_index", Count},
+                  {"last_menu_proposal_type", Other},
+                  {"last_offerwall_enter", Other},
+                  {"last_offerwall_proposal", Other},
+                  {"last_real_utc_date", Other},
+                  {"last_skipped_upgrade_type", Other},
+                  {"last_social_ugrade_match_number", Count},
+                  {"last_video_shown_date", Other},
+                  {"matches_count", Count},
+                  {"matches_count_after_tutorial", Count},
+                  {"max_distance_current_level", Count},
+                  {"mission_main_reward_value", Count},
+                  {"missions_generation_last_date", Other},
+                  {"next_missions_generation_date", Other},
+                  {"offerwall_reward_coins_count", Count},
+                  {"pending_eggs_count", Count},
+                  {"played_bits_info", Other},
+                  {"prev_level_matches_count", Count},
+                  {"previous_egg)index_in_screen", Count},
+                  {"previous_map_level", Count},
+                  {"received_bit_types", Other},
+                  {"refused_multiplied_claims_count", Count},
+                  {"second_upgrade_bought", Other},
+                  {"sessions_count", Count},
+                  {"skipped_money_for_offline_reward", Count},
+                  {"skipped_offline_multiplier_type", Other},
+                  {"social_ugrade_show_match_number", Count},
+                  {"terms_of_use_popup_accept", Count},
+                  {"terms_of_use_popup_details", Count},
+                  {"terms_of_use_popup_show", Count},
+                  {"today_allowed_daily_reward", Other},
+                  {"today_allowed_revive", Count},
+                  {"today_offered_popups", Other},
+                  {"total_earned_coins", Count},
+                  {"total_minutes_in_game", Count},
+                  {"total_spend_coins", Count},
+                  {"total_video_show_count", Count},
+                  {"were_challenges_opened", Other}};
+
+// Every key that holds a number of the game's own.
+std::vector<std::string> CountKeys() {
+    std::vector<std::string> keys;
+    for (const auto& saved : SAVED_KEYS)
+        if (saved.kind == Count)
+            keys.emplace_back(saved.key);
     for (const MissionType type : EnumValues<MissionType>())
-        for (const char* prefix : {"mission_progress_state_", "mission_progress_value_", "mission_progress_max_value_",
-                                   "mission_reward_value_"})
+        for (const char* prefix : {"mission_progress_value_", "mission_progress_max_value_", "mission_reward_value_"})
             keys.push_back(prefix + EnumName(type));
+    for (const UpgradeType type : EnumValues<UpgradeType>()) {
+        keys.push_back(EnumName(type));
+        keys.push_back("free_upgrade_" + EnumName(type));
+    }
+    for (const BitType type : EnumValues<BitType>())
+        keys.push_back(EnumName(type) + "_bit_ads_watched_prefix");
+    return keys;
+}
+
+// Every key that the game writes.
+std::vector<std::string> StoredKeys() {
+    std::vector<std::string> keys = CountKeys();
+    for (const auto& saved : SAVED_KEYS)
+        if (saved.kind == Other)
+            keys.emplace_back(saved.key);
+    for (const MissionType type : EnumValues<MissionType>())
+        keys.push_back("mission_progress_state_" + EnumName(type));
     return keys;
 }
 
@@ -144,66 +176,6 @@ TEST(SavedGame, GarbageUnderEveryKeyStillLetsTheGameStart) {
         EXPECT_TRUE(BitManager::Instance()->CurrentBitInfo());
         EXPECT_GT(UpgradeManager::Instance()->KickVelocity(), 0);
     }
-}
-
-// Every key that holds a number of the game's own.
-std::vector<std::string> CountKeys() {
-    std::vector<std::string> keys{"coins_count",
-                                  "coins_count_for_tap_penguin",
-                                  "coins_price_for_scroll_items_notification",
-                                  "completed_daily_gifts_sequences",
-                                  "consent_popup_accept",
-                                  "consent_popup_deny",
-                                  "consent_popup_show",
-                                  "count_attempts_before_win",
-                                  "count_feets_in_day",
-                                  "current_daily_gift_number",
-                                  "current_day_return_count",
-                                  "current_egg_index",
-                                  "current_generation_level",
-                                  "current_ideal_angle_help_value",
-                                  "current_received_credits",
-                                  "daily_tournament_distance",
-                                  "daily_tournament_distance_last_showing",
-                                  "day_for_current_day_return_count",
-                                  "free_upgrade_claim_match",
-                                  "ironsource_show_count",
-                                  "kick_count",
-                                  "last_coins_price_for_notification",
-                                  "last_map_gift_index",
-                                  "last_map_picked_egg_index",
-                                  "last_social_ugrade_match_number",
-                                  "matches_count",
-                                  "matches_count_after_tutorial",
-                                  "max_distance_current_level",
-                                  "mission_main_reward_value",
-                                  "offerwall_reward_coins_count",
-                                  "pending_eggs_count",
-                                  "prev_level_matches_count",
-                                  "previous_egg)index_in_screen",
-                                  "previous_map_level",
-                                  "refused_multiplied_claims_count",
-                                  "sessions_count",
-                                  "skipped_money_for_offline_reward",
-                                  "social_ugrade_show_match_number",
-                                  "terms_of_use_popup_accept",
-                                  "terms_of_use_popup_details",
-                                  "terms_of_use_popup_show",
-                                  "today_allowed_revive",
-                                  "total_earned_coins",
-                                  "total_minutes_in_game",
-                                  "total_spend_coins",
-                                  "total_video_show_count"};
-    for (const MissionType type : EnumValues<MissionType>())
-        for (const char* prefix : {"mission_progress_value_", "mission_progress_max_value_", "mission_reward_value_"})
-            keys.push_back(prefix + EnumName(type));
-    for (const UpgradeType type : EnumValues<UpgradeType>()) {
-        keys.push_back(EnumName(type));
-        keys.push_back("free_upgrade_" + EnumName(type));
-    }
-    for (const BitType type : EnumValues<BitType>())
-        keys.push_back(EnumName(type) + "_bit_ads_watched_prefix");
-    return keys;
 }
 
 // What the save holds under the key, stored as either kind of number.
