@@ -53,6 +53,33 @@ TEST(AssetLink, FindsResourcesAndLooseFilesThroughTheIdentifierMap) {
     EXPECT_THROW(LinkTo(world, "templates/Nothing"), ContentError);
 }
 
+// By the identifier map's one rule: a resource is listed as "Assets/Resources/PATH.asset", a loose file as
+// "Assets/StreamingAssets/NAME". Each half, made on its own, takes any other path as it stands.
+TEST(AssetLink, TellsResourcesFromLooseFilesAsTheIdentifierMapLists) {
+    TestWorld world;
+    const std::string looseFiles = PathUtils::GetDataRoot() + '/';
+    const struct {
+        const char* path;
+        const char* resource;
+        const char* looseFile; // within the folder of loose files
+    } cases[] = {
+        {"Assets/Resources/templates/managers/Scheduler.asset", "templates/managers/Scheduler", ""},
+        {"Assets/StreamingAssets/Textures/icon.png", "", "Textures/icon.png"},
+        {"Assets/StreamingAssets/Resources/icon.png", "", "Resources/icon.png"}, // a folder of that name
+        {"Assets/Resources/icon.png", "", ""},                                   // a resource is baked to ".asset"
+        {"Mods/Resources/levels/Debut.asset", "", ""},
+        {"Mods/StreamingAssets/icon.png", "", ""},
+    };
+    for (const auto& c : cases) {
+        const AssetLink link(c.path);
+        EXPECT_EQ(link.ResourcePath(), c.resource) << c.path;
+        EXPECT_EQ(link.StreamingAssetPath(), *c.looseFile ? looseFiles + c.looseFile : "") << c.path;
+        EXPECT_EQ(AssetResource(c.path).ResourcePath(), *c.resource ? c.resource : c.path) << c.path;
+        EXPECT_EQ(AssetStreaming(c.path).StreamingAssetPath(), *c.looseFile ? looseFiles + c.looseFile : c.path)
+            << c.path;
+    }
+}
+
 TEST(AssetLink, AlwaysCallsBackWhenALoadFails) {
     TestWorld world;
     for (const char* path : {"", "Assets/Resources/nothing.asset", "Assets/StreamingAssets/nothing.png"}) {

@@ -100,7 +100,7 @@ TEST_F(SchedulerTest, AnInvocationCallsItsNamedMethodAfterItsDelayOrItsActionAtO
     EXPECT_EQ(named->count, 0);
     world.RunFor(0.2f);
     EXPECT_EQ(named->count, 1);
-    EXPECT_EQ(counter->count, 0); // the named method goes first
+    EXPECT_EQ(counter->count, 0); // the named method is called in place of the action, never beside it
 
     InvokeData byCode{.script = named, .action = count};
     EXPECT_TRUE(byCode.Call(0.5f));

@@ -171,14 +171,17 @@ TEST(Privacy, ReportsNoMoreViewsAndTapsThanItKeeps) {
         for (const Stored<int>* counter : {&TermsOfUsePopupShowCount, &ConsentPopupDenyClickCount})
             CustomPlayerPrefs::SetInt(counter->Key(), c.stored);
         start.Begin();
-        TakeJavaCalls();
+        // Counted as they come: the stand-in's log keeps only the latest calls, and would cut a report that ran on.
+        int shows = 0;
+        int reports = 0;
+        Java().Script("NxFirebaseLogEvent", [&](const standins::JavaCall& call) {
+            shows += call.Text(0) == "terms_of_use_popup_show";
+            ++reports;
+            return JavaValue();
+        });
         NxFirebaseManager::Initialize();
-        const std::vector<std::string> calls = TakeJavaCalls("NxFirebaseLogEvent");
-        EXPECT_EQ(std::ranges::count_if(
-                      calls, [](const std::string& call) { return call.find("popup_show") != std::string::npos; }),
-                  c.reported)
-            << c.stored;
-        EXPECT_EQ(std::ssize(calls), 2 * c.reported) << c.stored;
+        EXPECT_EQ(shows, c.reported) << c.stored;
+        EXPECT_EQ(reports, 2 * c.reported) << c.stored;
         EXPECT_EQ(TermsOfUsePopupShowCount(), 0);
         EXPECT_EQ(ConsentPopupDenyClickCount(), 0);
     }

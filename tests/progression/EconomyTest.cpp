@@ -184,17 +184,23 @@ TEST(Upgrades, PurchasesWidenTheIdealAngleAndMatchesNarrowIt) {
     }
 }
 
-// The scene sets the bounds, from 5 to 10 degrees.
+// The scene sets the bounds, from 5 to 10 degrees. What is set is stored as it reads back.
 TEST(Upgrades, TheIdealAngleStaysWithinItsBoundsWhateverASaveHolds) {
+    constexpr std::string_view KEY = "current_ideal_angle_help_value";
     const struct {
         float stored;
         float degrees;
     } cases[] = {{3e38f, 10}, {std::numeric_limits<float>::infinity(), 10}, {-7, 5}, {NAN, 5}, {7.5f, 7.5f}};
     for (const auto& c : cases) {
         ProgressionWorld world;
-        CustomPlayerPrefs::SetFloat("current_ideal_angle_help_value", c.stored);
+        CustomPlayerPrefs::SetFloat(KEY, c.stored);
         world.ComeBackAfter(0);
-        EXPECT_EQ(UpgradeManager::Instance()->CurrentIdealAngleHelper(), c.degrees) << c.stored;
+        const Ref<UpgradeManager> upgrades = UpgradeManager::Instance();
+        EXPECT_EQ(upgrades->CurrentIdealAngleHelper(), c.degrees) << c.stored;
+
+        upgrades->SetCurrentIdealAngleHelper(c.stored);
+        EXPECT_EQ(CustomPlayerPrefs::GetFloat(KEY, -1), c.degrees) << "set " << c.stored;
+        EXPECT_EQ(upgrades->CurrentIdealAngleHelper(), c.degrees) << "set " << c.stored;
     }
 }
 
@@ -308,6 +314,7 @@ TEST(ProgressionContent, DataThatPaysNothingOrStrandsThePlayerIsRejected) {
         {"Egg", "EggManager: {eggs: [[5, 1, PenguinGirl]]}", "follows a fruit level"},
         {"Pinata", "PinataManager: {pinatas: [[41, Toucan]]}", "beyond the map"},
         {"Bonus", "BonusManager: {upgradePriceMultiplier: 0}", "price multiplier"},
+        {"Upgrade", "UpgradeManager: {initialIdealAngleHelper: 12}", "ideal angle helper needs a top"},
         {"Missions", "MissionGenerator: {maxEasyMissionsCount: 1, maxNormalMissionsCount: 0}", "three new missions"},
         {"Tutorial", "TutorialManager: {levelSettings: [[First, []]]}", "no row for hit 0"},
         {"DailyTournament", "DailyTournamentManager: {availableRewards: [[1, 3, 9], [2, 4, 9]]}", "overlap"},

@@ -4,6 +4,7 @@
 #include "core/assets/AsyncOperationExtension.h"
 #include "core/assets/PathUtils.h"
 #include "core/utility/ArrayExtention.h"
+#include "engine/assets/IdentifierMap.h"
 #include "engine/assets/Resources.h"
 #include "engine/net/Http.h"
 #include "engine/scene/SceneObject.h"
@@ -13,11 +14,6 @@
 using namespace engine;
 
 namespace {
-
-std::optional<std::string_view> After(std::string_view path, std::string_view folder) {
-    const std::size_t found = path.find(folder);
-    return found == path.npos ? std::nullopt : std::optional(path.substr(found + folder.size()));
-}
 
 Ref<SceneObject> InstanceOf(Ref<Object> asset) {
     const Ref<SceneObject> objectTemplate = asset.As<SceneObject>();
@@ -35,8 +31,7 @@ AssetStreaming::Request Succeeded(const UrlLoader& request) {
 
 AssetResource::AssetResource(std::string path)
     : fullPath(std::move(path)), loadedAsset(std::make_shared<Ref<Object>>()) {
-    const std::optional<std::string_view> inside = After(fullPath, PathUtils::RESOURCE_FOLDER);
-    resourcePath = inside ? PathUtils::RemovePathExtention(*inside) : fullPath;
+    resourcePath = IdentifierMap::ListedResource(fullPath).value_or(fullPath);
 }
 
 bool AssetResource::IsLoaded() const {
@@ -82,9 +77,8 @@ void AssetResource::GetInstanceAsync(Action<Ref<SceneObject>> callback) {
 }
 
 AssetStreaming::AssetStreaming(std::string path) : fullPath(std::move(path)), loadedWWW(std::make_shared<Request>()) {
-    const std::optional<std::string_view> inside = After(fullPath, PathUtils::STREAMING_ASSETS_FOLDER);
-    const bool isProjectPath = inside && !fullPath.starts_with('/') && fullPath.find("://") == fullPath.npos;
-    streamingAssetPath = isProjectPath ? PathUtils::GetStreamingAssetsFile(*inside) : fullPath;
+    const std::optional<std::string_view> looseFile = IdentifierMap::ListedLooseFile(fullPath);
+    streamingAssetPath = looseFile ? PathUtils::GetStreamingAssetsFile(*looseFile) : fullPath;
 }
 
 std::string AssetStreaming::CachedWWWStreamingAssetPath() const {

@@ -23,7 +23,8 @@ public:
     virtual void Unload() = 0;
 };
 
-// A template or a data resource. The path is a resource path, or a project path through "Resources/".
+// A template or a data resource. The path is a resource path, or a resource's project path as the identifier map
+// lists it.
 class AssetResource final : public Asset {
 public:
     explicit AssetResource(std::string path = {});
@@ -48,7 +49,8 @@ private:
     std::shared_ptr<engine::Ref<engine::Object>> loadedAsset;
 };
 
-// The bytes of a loose file. The path is a file's or a URL, or a project path through "StreamingAssets/".
+// The bytes of a loose file. The path is a file's or a URL, or a loose file's project path as the identifier map
+// lists it.
 class AssetStreaming final : public Asset {
 public:
     using Request = std::shared_ptr<const engine::UrlLoader>;

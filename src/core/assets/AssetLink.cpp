@@ -53,9 +53,9 @@ AssetLink::Halves& AssetLink::Resolved() const {
     if (!halves) {
         const std::string& path = FullPath();
         halves = Halves{AssetResource(), AssetStreaming()};
-        if (path.find(PathUtils::RESOURCE_FOLDER) != path.npos)
+        if (IdentifierMap::ListedResource(path))
             halves->resource = AssetResource(path);
-        else if (path.find(PathUtils::STREAMING_ASSETS_FOLDER) != path.npos)
+        else if (IdentifierMap::ListedLooseFile(path))
             halves->streaming = AssetStreaming(path);
     }
     return *halves;

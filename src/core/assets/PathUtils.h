@@ -4,8 +4,6 @@
 
 namespace PathUtils {
 
-constexpr std::string_view RESOURCE_FOLDER = "Resources/";
-constexpr std::string_view STREAMING_ASSETS_FOLDER = "StreamingAssets/";
 constexpr std::string_view WWW_FILE_PREFIX = "file://";
 constexpr std::string_view WWW_JAR_PREFIX = "jar:";
 

@@ -103,17 +103,19 @@ std::optional<DailyTournamentConfig> DailyTournamentManager::GetDailyTournamentC
     return stored && stored->HasPeriod() ? std::move(stored) : std::nullopt;
 }
 
-std::optional<DailyTournamentConfig::Phase> DailyTournamentManager::CurrentPhase() const {
-    const std::optional<DailyTournamentConfig> schedule = config();
-    return schedule ? schedule->PhaseAt(BonusManager::CheckedDate()) : std::nullopt;
-}
-
-std::optional<DailyTournamentManager::Standing> DailyTournamentManager::CurrentStanding() const {
-    const std::optional<DailyTournamentConfig> schedule = config();
+std::optional<DailyTournamentManager::ScheduledPhase> DailyTournamentManager::CurrentPhase() const {
+    std::optional<DailyTournamentConfig> schedule = config();
     const auto running = schedule ? schedule->PhaseAt(BonusManager::CheckedDate()) : std::nullopt;
     if (!running)
         return std::nullopt;
-    return Standing{*running, JoinedTournamentNumber(*schedule, *running)};
+    return ScheduledPhase{std::move(*schedule), *running};
+}
+
+std::optional<DailyTournamentManager::Standing> DailyTournamentManager::CurrentStanding() const {
+    const std::optional<ScheduledPhase> now = CurrentPhase();
+    if (!now)
+        return std::nullopt;
+    return Standing{now->running, JoinedTournamentNumber(now->schedule, now->running)};
 }
 
 // One numbered after the latest tournament that a believed clock can show running was joined on a clock, or with an
@@ -132,18 +134,21 @@ int DailyTournamentManager::JoinedTournamentNumber(const DailyTournamentConfig& 
 }
 
 float DailyTournamentManager::CurrentTournamentRemainingTime() const {
-    return CurrentPhase().value_or(DailyTournamentConfig::Phase{}).remainingSeconds;
+    const std::optional<ScheduledPhase> now = CurrentPhase();
+    return now ? now->running.remainingSeconds : 0;
 }
 
 int DailyTournamentManager::CurrentActualTournamentNumber() const {
-    return CurrentPhase().value_or(DailyTournamentConfig::Phase{}).number;
+    const std::optional<ScheduledPhase> now = CurrentPhase();
+    return now ? now->running.number : 0;
 }
 
 float DailyTournamentManager::TimeUntilNextTournament() const {
-    const float remaining = CurrentTournamentRemainingTime();
-    if (remaining >= 0)
+    const std::optional<ScheduledPhase> now = CurrentPhase();
+    if (!now || now->running.remainingSeconds >= 0)
         return 0;
-    return remaining + static_cast<float>(TimeSpan::FromHours(config()->pauseHours).TotalSeconds());
+    return now->running.remainingSeconds +
+           static_cast<float>(TimeSpan::FromHours(now->schedule.pauseHours).TotalSeconds());
 }
 
 bool DailyTournamentManager::IsDailyTournamentLeaderboardAvailable() const {

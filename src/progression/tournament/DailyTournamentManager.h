@@ -77,14 +77,19 @@ protected:
 private:
     static constexpr int NO_TOURNAMENT = -1;
 
+    // The stored schedule, and the tournament that the checked clock shows in it.
+    struct ScheduledPhase {
+        DailyTournamentConfig schedule;
+        DailyTournamentConfig::Phase running;
+    };
     // The running tournament, and the last one that the player joined (or NO_TOURNAMENT).
     struct Standing {
         DailyTournamentConfig::Phase running;
         int joined = NO_TOURNAMENT;
     };
 
-    std::optional<DailyTournamentConfig::Phase> CurrentPhase() const;
-    // None without a schedule, or before its start.
+    // Both none without a schedule, or before its start. The one place that reads the schedule against the clock.
+    std::optional<ScheduledPhase> CurrentPhase() const;
     std::optional<Standing> CurrentStanding() const;
     int JoinedTournamentNumber(const DailyTournamentConfig& schedule,
                                const DailyTournamentConfig::Phase& running) const;

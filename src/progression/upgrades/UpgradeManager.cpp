@@ -56,6 +56,8 @@ void UpgradeManager::Validate(ContentCheck& check) const {
     check.Require(IsInMenu(TutorialUpgradeType()), "the upgrade that the tutorial asks for is not in the menu");
     check.Require(minKickVelocity > 0 && maxKickVelocity >= minKickVelocity, "the kick needs a speed that grows");
     check.Require(maxGradesCount > 0 && maxGamesWithFeatureCount > 0, "the ideal angle helper needs its two counts");
+    check.Require(initialIdealAngleHelper <= maxIdealAngleHelper,
+                  "the ideal angle helper needs a top no lower than its start");
 }
 
 void UpgradeManager::Awake() {

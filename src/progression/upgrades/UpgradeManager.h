@@ -1,7 +1,6 @@
 #pragma once
 
 #include "core/singletons/SingletonComponent.h"
-#include "engine/math/Scalar.h"
 #include "progression/stats/Stored.h"
 #include "progression/upgrades/UpgradeInfo.h"
 
@@ -48,11 +47,8 @@ public:
     bool IsCorrectSequenceHit() const;
 
     // Degrees of the ideal-kick window: wider after a purchase, and narrowing again with each match.
-    float CurrentIdealAngleHelper() const {
-        return engine::Clamp(idealAngleHelper.Or(initialIdealAngleHelper), initialIdealAngleHelper,
-                             maxIdealAngleHelper);
-    }
-    void SetCurrentIdealAngleHelper(float degrees) { idealAngleHelper.Set(degrees); }
+    float CurrentIdealAngleHelper() const { return IdealAngleHelper()(); }
+    void SetCurrentIdealAngleHelper(float degrees) { IdealAngleHelper().Set(degrees); }
 
     bool IsAllUpgradesCompleted() const { return isAllUpgradesCompleted(); }
     // Once true it stays so.
@@ -78,6 +74,11 @@ private:
     bool IsInMenu(UpgradeType type) const;
     bool IsVelocityUpgrade(UpgradeType type) const;
     float MenuAverage(float (*measure)(const UpgradeInfo&)) const;
+    // Degrees, within the bounds that the scene sets: a save can hold no wider window than a purchase makes.
+    Stored<float> IdealAngleHelper() const {
+        return {
+            "current_ideal_angle_help_value", {initialIdealAngleHelper, maxIdealAngleHelper}, initialIdealAngleHelper};
+    }
 
     void UpgradeInfo_OnUpgrade(engine::Ref<UpgradeInfo> upgrade);
     void GUIUpgradeControl_OnUpgradeBought(UpgradeType type);
@@ -98,7 +99,6 @@ private:
     float maxGamesWithFeatureCount = 2; // matches on the way back
 
     Stored<bool> isAllUpgradesCompleted{"all_upgrades_sompleted"};
-    Stored<float> idealAngleHelper{"current_ideal_angle_help_value", {0, 180}}; // degrees
-    std::vector<engine::Ref<UpgradeInfo>> upgrades;                             // the live copies, one of each type
+    std::vector<engine::Ref<UpgradeInfo>> upgrades; // the live copies, one of each type
     mutable std::optional<float> velocityMultiplierFactor;
 };
