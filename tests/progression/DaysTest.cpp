@@ -266,6 +266,8 @@ TEST(ServerTime, JudgesTheDevicesClock) {
     } cases[] = {{R"("2026-06-01T11:56:00.000Z")", TimeState::Normal, 11},
                  {R"("2026-06-01T09:00:00.000Z")", TimeState::Cheated, 9},
                  {R"("2026-06-01T15:00:00.000Z")", TimeState::Normal, 15},
+                 {R"("2025-12-31T23:59:59.999Z")", TimeState::Undefined, 12}, // before the year of this version
+                 {R"("0001-01-01T00:00:00.000Z")", TimeState::Undefined, 12},
                  {R"("teatime")", TimeState::Undefined, 12},
                  {"{}", TimeState::Undefined, 12}};
     for (const auto& c : cases) {
