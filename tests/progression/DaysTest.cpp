@@ -143,21 +143,27 @@ TEST(Days, TheBonusKeepsToItsOwnClockWhenTheDayChanges) {
     EXPECT_EQ(BonusManager::Instance()->LastBonusRewardDate(), start + TimeSpan::FromDays(3));
 }
 
-// One run on a clock a century ahead, or with one answer of the year 9999 from the time service, then the true date
-// again an hour later: the missions' timer counts down to the next midnight, and each daily allowance comes back a day
-// after that run, as after any other.
+// One run on a clock a century ahead, or with an answer of the year 9999 from the time service or in the save, then the
+// true date again an hour later: the missions' timer counts down to the next midnight, and each daily allowance comes
+// back a day after that run, as after any other.
 TEST(Days, AWrongClockOrAWrongAnswerTakesNoAllowanceForGood) {
     constexpr double CENTURY = 100 * 365.25 * 24; // hours
+    constexpr const char* Y9999 = "9999-12-31T23:59:59.000Z";
+    // Where that run finds the wrong answer: from the service, or in the save alone, as a version that believed it
+    // would have stored it, while the service fails or before it has answered.
+    enum Source { Service, SaveWhileTheServiceFails, SaveBeforeTheServiceAnswers };
     const struct {
         const char* what;
         double hoursAhead;
         const char* answer; // of the time service during that run; none for the device's clock, as the stand-in does
         bool isAnsweredAfter;
-        bool isOnlyStored; // the answer is in the save, as a version that believed it would have stored it
-    } cases[] = {{"a clock a century ahead", CENTURY, nullptr, true, false},
-                 {"a service that answers the year 9999", 0, "9999-12-31T23:59:59.000Z", true, false},
-                 {"a service that answers the year 9999, then nothing", 0, "9999-12-31T23:59:59.000Z", false, false},
-                 {"a save that holds the year 9999 as the server's", 0, "9999-12-31T23:59:59.000Z", false, true}};
+        Source source;
+    } cases[] = {{"a clock a century ahead", CENTURY, nullptr, true, Service},
+                 {"a service that answers the year 9999", 0, Y9999, true, Service},
+                 {"a service that answers the year 9999, then nothing", 0, Y9999, false, Service},
+                 {"a save that holds the year 9999 as the server's", 0, Y9999, false, SaveWhileTheServiceFails},
+                 {"a save that holds the year 9999 as the server's, before the service answers", 0, Y9999, true,
+                  SaveBeforeTheServiceAnswers}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         ProgressionWorld world(
@@ -165,7 +171,7 @@ TEST(Days, AWrongClockOrAWrongAnswerTakesNoAllowanceForGood) {
         bool isWrong = false;
         bool isAfter = false;
         world.devices.http.handler = [&](const HttpRequest&) {
-            if ((isAfter && !c.isAnsweredAfter) || (isWrong && c.isOnlyStored))
+            if ((isAfter && !c.isAnsweredAfter) || (isWrong && c.source == SaveWhileTheServiceFails))
                 return HttpResponse::Finished(503);
             const std::string time =
                 isWrong && c.answer ? c.answer : DateTime::UtcNow().Format("yyyy-MM-ddTHH:mm:ss.fffZ");
@@ -176,8 +182,9 @@ TEST(Days, AWrongClockOrAWrongAnswerTakesNoAllowanceForGood) {
         ClaimEverything(world, paid);
 
         isWrong = true;
-        if (c.isOnlyStored)
+        if (c.source != Service)
             StatsManager::CommonStats().LastRealUtcTime.Set(*DateTime::ParseIso(c.answer));
+        world.devices.http.isHoldingAnswers = c.source == SaveBeforeTheServiceAnswers;
         world.ComeBackAfter(25 + c.hoursAhead);
         EXPECT_LT(BonusManager::CheckedDate(), DateTime::UtcNow() + TimeSpan::FromMinutes(1));
         ClaimEverything(world, paid);
@@ -188,6 +195,7 @@ TEST(Days, AWrongClockOrAWrongAnswerTakesNoAllowanceForGood) {
 
         isWrong = false;
         isAfter = true;
+        world.devices.http.isHoldingAnswers = false;
         world.ComeBackAfter(1 - c.hoursAhead);
         ClaimEverything(world, paid);
         EXPECT_LE(MissionsManager::Instance()->TimeForGenerationLeft().TotalHours(), 24) << "the missions' timer";
@@ -266,6 +274,8 @@ TEST(ServerTime, JudgesTheDevicesClock) {
     } cases[] = {{R"("2026-06-01T11:56:00.000Z")", TimeState::Normal, 11},
                  {R"("2026-06-01T09:00:00.000Z")", TimeState::Cheated, 9},
                  {R"("2026-06-01T15:00:00.000Z")", TimeState::Normal, 15},
+                 {R"("2025-12-31T23:59:59.999Z")", TimeState::Undefined, 12}, // before the year of this version
+                 {R"("0001-01-01T00:00:00.000Z")", TimeState::Undefined, 12},
                  {R"("teatime")", TimeState::Undefined, 12},
                  {"{}", TimeState::Undefined, 12}};
     for (const auto& c : cases) {

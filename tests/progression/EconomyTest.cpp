@@ -114,6 +114,32 @@ TEST(Missions, StayOnWhateverNumberOfMatchesASaveHolds) {
     }
 }
 
+// Whatever number of feet flown today a save holds, the missions hear the day's feet after a match as they are stored,
+// also where the match carries them past the most that is stored. The goal is more than that, so that the mission's
+// progress shows what it heard.
+TEST(Missions, HearTheDaysFeetAsTheyAreStored) {
+    constexpr int MATCH = 2500; // feet
+    const struct {
+        int stored;
+        int afterAMatch;
+    } cases[] = {{999'999'999 - 1000, 999'999'999}, {std::numeric_limits<int>::min(), MATCH}, {12, 12 + MATCH}};
+    for (const auto& c : cases) {
+        ProgressionWorld world(Overrides{{"MissionsManager", R"(
+MissionsManager: {allMissions: all, missionGenerator: .}
+MissionGenerator: {missionWeightSettingsList: [[Easy, 1, 2.5]]}
+MissionQuantitative: {missionType: FlyFeenInDay, missionDifficultyType: Easy, neededValueType: FixedValue,
+                      neededFixedValue: 2000000000}
+)"}});
+        CustomPlayerPrefs::SetInt("count_feets_in_day", c.stored);
+        GameStatistics& game = StatsManager::GameStats();
+        game.SetDistanceInDay(game.DistanceInDay() + MATCH);
+        EXPECT_EQ(game.DistanceInDay(), c.afterAMatch) << c.stored;
+        const Ref<MissionBase> mission = MissionsManager::Instance()->GetActiveMission(MissionType::FlyFeenInDay);
+        ASSERT_TRUE(mission);
+        EXPECT_FLOAT_EQ(mission->Progress() * mission->NeededValue(), static_cast<float>(c.afterAMatch)) << c.stored;
+    }
+}
+
 TEST(Analytics, ReportsTheCountOfSessionsThatIsStored) {
     const struct {
         int stored;
