@@ -146,6 +146,48 @@ TEST_F(ProfileTest, SetsADamagedFileAsideAndFallsBackToTheLastGoodCopy) {
     }
 }
 
+TEST_F(ProfileTest, TakesASaveWithNoGameInItForAMissingOneButStartsANewGameSilently) {
+    const ProfileContents game = {{"game", oldGame}, {"services", {{"rank", 3}}}};
+    const ProfileContents servicesAlone = {{"services", {{"device", "d1"}}}};
+    const std::string restored = "Your saved game was missing. The last good copy is used instead.";
+    const struct {
+        const char* what;
+        std::optional<ProfileContents> save;
+        std::optional<ProfileContents> copy;
+        std::string notice;
+        ProfileContents played;
+    } cases[] = {
+        {"missing", std::nullopt, game, restored, game},
+        {"emptied", ProfileContents{}, game, restored, game},
+        {"with the services alone", servicesAlone, game, restored, game},
+        // Before the first game is saved, the services may have saved their own.
+        {"never made", std::nullopt, std::nullopt, "", {}},
+        {"first saved by the services", servicesAlone, std::nullopt, "", servicesAlone},
+        {"and its copy first saved by the services", servicesAlone, servicesAlone, "", servicesAlone},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string place = folder / c.what;
+        fs::create_directory(place);
+        if (c.save)
+            WriteProfileFile(place + "/profile.db", *c.save);
+        if (c.copy)
+            WriteProfileFile(place + "/last-good.db", *c.copy);
+        {
+            Profile profile(place);
+            EXPECT_EQ(profile.RecoveryNotice(), c.notice);
+            const auto played = [&](const char* section) {
+                return c.played.contains(section) ? c.played.at(section) : PreferenceValues{};
+            };
+            EXPECT_TRUE(profile.Preferences().Load() == played("game"));
+            EXPECT_TRUE(profile.ServiceData().Load() == played("services"));
+        }
+        if (c.copy == game) {
+            EXPECT_TRUE(ReadProfileFile(place + "/last-good.db") == game) << "the good copy was overwritten";
+        }
+    }
+}
+
 TEST_F(ProfileTest, StartsAfreshButKeepsBothFilesWhenBothAreDamaged) {
     WriteFile(file, "one");
     WriteFile(folder / "last-good.db", "two");

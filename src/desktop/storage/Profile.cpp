@@ -42,18 +42,24 @@ Profile::~Profile() {
 void Profile::Load() {
     const std::optional<ProfileContents> saved = current.Read();
     const std::optional<ProfileContents> copy = lastGood.Read();
-    if (saved) {
+    if (saved && HoldsAGame(*saved)) {
         contents = *saved;
         isCopyOutOfDate = saved != copy;
         return;
     }
-    if (!copy && !current.isDamaged && !lastGood.isDamaged)
+    // A save that holds no game is as good as missing: played, it would overwrite the copy at once.
+    const bool hasGoodCopy = copy && HoldsAGame(*copy);
+    if (!hasGoodCopy && !current.isDamaged && !lastGood.isDamaged) {
+        // No game has been saved yet, as on the first start; keep what the services have saved meanwhile.
+        contents = saved ? *saved : copy.value_or(ProfileContents{});
+        isCopyOutOfDate = contents != copy;
         return;
+    }
 
-    contents = copy.value_or(ProfileContents{});
-    recoveryNotice =
-        fmt::format("Your saved game was {}. {}", current.isDamaged ? "damaged and has been set aside" : "missing",
-                    copy ? "The last good copy is used instead." : "There is no good copy, so the game starts afresh.");
+    contents = hasGoodCopy ? *copy : saved ? *saved : copy.value_or(ProfileContents{});
+    recoveryNotice = fmt::format(
+        "Your saved game was {}. {}", current.isDamaged ? "damaged and has been set aside" : "missing",
+        hasGoodCopy ? "The last good copy is used instead." : "There is no good copy, so the game starts afresh.");
     TryTo("restore the profile", [this] { current.Write(contents); });
 }
 
@@ -79,6 +85,11 @@ void Profile::UpdateLastGoodCopy() {
         lastGood.Write(contents);
         isCopyOutOfDate = false;
     });
+}
+
+bool Profile::HoldsAGame(const ProfileContents& contents) {
+    const auto game = contents.find(GAME_SECTION);
+    return game != contents.end() && !game->second.empty();
 }
 
 PreferenceValues Profile::Section::Load() const {

@@ -11,6 +11,7 @@ namespace desktop {
 //     profile.db              what was last saved
 //     last-good.db            a copy, brought up to date when the game starts and ends
 //     profile.db.damaged-N    a file that was found damaged, exactly as it was found
+// A profile.db without a game in it counts as missing: the game goes on from the copy, if that holds one.
 // A folder that cannot be made or written to can still be played in; its saves fail until that changes.
 class Profile {
 public:
@@ -46,10 +47,15 @@ private:
         bool isDamaged = false;
     };
 
+    // The services keep only what goes with a game: a save without one holds nothing to go on from.
+    static bool HoldsAGame(const ProfileContents& contents);
+
     void Load();
     void Save(ProfileContents changed);
     void ClaimFolderLate();
     void UpdateLastGoodCopy();
+
+    static constexpr auto GAME_SECTION = "game";
 
     std::string folder;
     std::optional<FolderLock> lock;
@@ -58,7 +64,7 @@ private:
     ProfileContents contents;
     bool isCopyOutOfDate = false;
     std::string recoveryNotice;
-    Section preferences{*this, "game"};
+    Section preferences{*this, GAME_SECTION};
     Section serviceData{*this, "services"};
 };
 

@@ -72,6 +72,21 @@ constexpr std::pair<SDL_DisplayOrientation, Orientation> ORIENTATIONS[] = {
     {SDL_ORIENTATION_PORTRAIT, Orientation::Portrait},
     {SDL_ORIENTATION_PORTRAIT_FLIPPED, Orientation::PortraitUpsideDown}};
 
+// Set by SIGHUP, which a terminal sends when it is closed with the game running in it. SDL turns SIGINT and SIGTERM
+// into a quit of its own, and would leave this one to end the game at once, with nothing saved since the last match.
+volatile std::sig_atomic_t isHangUpPending = 0;
+
+// Under nohup the player wants the game to outlive the terminal, so SIGHUP is left ignored.
+void CloseOnHangUp() {
+    struct sigaction action {};
+    if (sigaction(SIGHUP, nullptr, &action) != 0 || action.sa_handler == SIG_IGN)
+        return;
+    action.sa_handler = [](int) { isHangUpPending = 1; };
+    action.sa_flags = SA_RESTART;
+    sigemptyset(&action.sa_mask);
+    sigaction(SIGHUP, &action, nullptr);
+}
+
 // The graphics driver keeps what it allocates in its own globals, and is unloaded when SDL quits without freeing it.
 // Once a library is unloaded, the leak checker of a sanitized build can no longer see its globals and reports all that
 // they pointed to as leaked. Kept loaded until the process ends, the driver is checked like any other library.
@@ -123,6 +138,7 @@ Window::Video::Video(bool isOffscreen) {
         SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     } else {
         std::signal(SIGINT, SIG_DFL); // a script's background job inherits it ignored, and SDL would leave it so
+        CloseOnHangUp();
         // By default Xlib ends the process over a driver that cannot make a context, before we can say what is wrong.
         XSetErrorHandler([](Display*, XErrorEvent*) { return 0; });
         // Left to itself SDL would fall back to a window that nobody can see. The environment still overrides this.
@@ -167,6 +183,10 @@ void Window::SetIcon(Image icon) {
 }
 
 void Window::PollEvents(const Action<WindowEvent>& report) {
+    if (isHangUpPending) {
+        isHangUpPending = 0;
+        report(WindowEvent::Closed);
+    }
     for (SDL_Event event; SDL_PollEvent(&event);) {
         if (event.type == SDL_QUIT) {
             report(WindowEvent::Closed);

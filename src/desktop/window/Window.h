@@ -49,7 +49,7 @@ public:
     engine::Vector2 ScreenSize() const { return screenSize; }
     void SetIcon(engine::Image icon);
 
-    // Gives the mouse and the keys to the InputFeed, and reports the rest. SIGINT and SIGTERM count as closing.
+    // Gives the mouse and the keys to the InputFeed, and reports the rest. SIGINT, SIGTERM and SIGHUP count as closing.
     void PollEvents(const engine::Action<WindowEvent>& report);
     void Draw(const engine::DrawList& list);
     // What was drawn, until it is presented.
