@@ -9,6 +9,7 @@
 #include "flight/animation/BeatingCharacterAnimationCache.h"
 #include "flight/animation/FlyingCharacterAnimationCache.h"
 #include "flight/bear/BeatingCharacter.h"
+#include "flight/camera/CameraController.h"
 #include "progression/bats/BitManager.h"
 #include "screens/ingame/GUIGameScreen.h"
 #include "screens/ingame/GUITutorialSubScreen.h"
@@ -56,15 +57,16 @@ private:
     std::map<const Texture*, Image> pictures;
 };
 
-// How far what a renderer draws opaquely reaches past the edges of the screen, in pixels of the virtual screen; 0 when
-// it is all on the screen. Sampled on the pictures, since the corners of a piece are clear.
-float ReachPastTheScreen(const Renderer& renderer, const Projection& view, Pictures& pictures) {
+// How far what a renderer draws opaquely reaches out of an area of the screen, in pixels of the virtual screen from its
+// bottom left corner; 0 when it is all inside. Sampled on the pictures, since the corners of a piece are clear.
+float ReachOutOf(const Rect& area, const Renderer& renderer, const Projection& view, Pictures& pictures) {
     DrawList list;
     list.BeginView(view);
     renderer.Draw(list);
     const Vector2 half = Screen::Size() / 2;
-    const auto past = [half](const ClipPoint& p) {
-        return std::max((std::abs(p.x / p.w) - 1) * half.x, (std::abs(p.y / p.w) - 1) * half.y);
+    const auto out = [&](const ClipPoint& p) {
+        const Vector2 at = Vector2(p.x / p.w + 1, p.y / p.w + 1) * half;
+        return std::max({area.x - at.x, at.x - area.Max().x, area.y - at.y, at.y - area.Max().y});
     };
     constexpr int STEPS = 12; // along each side of a triangle
     float reach = 0;
@@ -74,7 +76,7 @@ float ReachPastTheScreen(const Renderer& renderer, const Projection& view, Pictu
             for (std::size_t k = 0; k < 3; ++k)
                 corners[k] = &list.Vertices()[batch.firstVertex + list.Indices()[batch.firstIndex + i + k]];
             const auto& [a, b, c] = corners;
-            if (std::max({past(a->position), past(b->position), past(c->position)}) <= reach)
+            if (std::max({out(a->position), out(b->position), out(c->position)}) <= reach)
                 continue;
             for (int j = 0; j <= STEPS; ++j)
                 for (int k = 0; j + k <= STEPS; ++k) {
@@ -83,7 +85,7 @@ float ReachPastTheScreen(const Renderer& renderer, const Projection& view, Pictu
                                        a->position.y * u + b->position.y * v + c->position.y * w, 0,
                                        a->position.w * u + b->position.w * v + c->position.w * w};
                     if (pictures.IsOpaque(batch.texture, a->uv * u + b->uv * v + c->uv * w))
-                        reach = std::max(reach, past(at));
+                        reach = std::max(reach, out(at));
                 }
         }
     return reach;
@@ -157,8 +159,9 @@ TEST(Looks, EveryBearOfTheScreensAndPopupsHoldsTheBatInUse) {
 }
 
 TEST(Looks, EveryBatStaysOnTheScreenAsTheBearCheersOnTheResults) {
-    constexpr float CHEERS = 5;             // seconds: once through the clips of a win
-    for (const int height : {1242, 1656}) { // 16:9 and 4:3
+    constexpr float CHEERS = 5; // seconds: once through the clips of a win
+    constexpr float SOIL = 24;  // pixels of ground at the least under the panel, so that it stands clear of the edge
+    for (const int height : {1242, 1656, 1019}) { // 16:9, 4:3 and 19.5:9, the widest that a window is drawn at
         TestGame game({.level = 1, .upgradeLevel = 12}, {.screenHeight = height});
         game.player.StartMatch();
         const auto state = [] { return LevelManager::Instance()->CurrentLevelState(); };
@@ -173,8 +176,10 @@ TEST(Looks, EveryBatStaysOnTheScreenAsTheBearCheersOnTheResults) {
         game.player.WaitUntil("the result", [&] { return popups->IsPopupActive(GUIPopupType::LevelProgressPopup); });
         game.RunFor(1.2f);
         ASSERT_TRUE(LevelManager::Instance()->IsLevelReached());
-        const Ref<Skeleton> bear = BearsOf(*popups->PopupByType(GUIPopupType::LevelProgressPopup)).at(0);
+        const Ref<GUIPopup> popup = popups->PopupByType(GUIPopupType::LevelProgressPopup);
+        const Ref<Skeleton> bear = BearsOf(*popup).at(0);
         const Projection view = Camera::ForLayer(bear->Owner()->GetLayer())->GetProjection();
+        const Rect screen{0, 0, Screen::Size().x, Screen::Size().y};
         Pictures pictures;
         for (const Rig::Skin& bat : bear->GetRig()->Skins()) {
             bear->SetSkin(bat.name);
@@ -182,7 +187,7 @@ TEST(Looks, EveryBatStaysOnTheScreenAsTheBearCheersOnTheResults) {
             std::string when;
             for (int tick = 0; tick < static_cast<int>(CHEERS / World::TICK); ++tick) {
                 game.Tick();
-                if (const float past = ReachPastTheScreen(*bear, view, pictures); past > reach) {
+                if (const float past = ReachOutOf(screen, *bear, view, pictures); past > reach) {
                     reach = past;
                     when = fmt::format("{} at {:.2f} s", bear->Current(0)->clip->Name(), bear->Current(0)->time);
                 }
@@ -190,6 +195,11 @@ TEST(Looks, EveryBatStaysOnTheScreenAsTheBearCheersOnTheResults) {
             EXPECT_EQ(reach, 0) << bat.name << " at " << height << " high, past the edge by " << reach << " in "
                                 << when;
         }
+
+        const Rect aboveTheSoil{0, SOIL, screen.width, screen.height - SOIL};
+        const Renderer& panel = *popup->GetTransform()->Find("Panel/Board")->GetComponent<Renderer>();
+        EXPECT_EQ(ReachOutOf(aboveTheSoil, panel, view, pictures), 0) << "the panel at " << height << " high";
+        EXPECT_GT(CameraController::WorldToScreenPoint({}).y, SOIL) << "the ground at " << height << " high";
     }
 }
 
