@@ -3,6 +3,7 @@
 #include "app/classes/Classes.h"
 #include "engine/assets/IdentifierMap.h"
 #include "engine/assets/Resources.h"
+#include "engine/base/WorldLocal.h"
 #include "engine/host/Application.h"
 #include "engine/scene/Scene.h"
 #include "platform/privacy/NxPrivacyManager.h"
@@ -18,6 +19,7 @@ namespace app {
 namespace {
 
 constexpr std::string_view LAUNCH_SCENE = "scenes/Launch";
+WorldLocal<Ref<Texture>> icon;
 
 WorldSettings WithContent(WorldSettings settings) {
     if (settings.contentFolder.empty())
@@ -43,7 +45,14 @@ std::string Game::InstalledContent() {
 void Game::Launch() {
     NxPrivacyManager::DisableEngineAnalyticsOnLoad();
     standins::HostOverlay::Instance(); // from now on it shows the machine's notices
+    Icon();
     Scene::Current().Load(LAUNCH_SCENE);
+}
+
+Ref<Texture> Game::Icon() {
+    if (!*icon)
+        *icon = Texture::LoadInstalled(Resources::StreamingFolder() + "/icon.png");
+    return *icon;
 }
 
 void Game::SetInBackground(bool isIn) {

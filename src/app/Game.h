@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/render/Texture.h"
 #include "engine/scene/World.h"
 
 namespace app {
@@ -13,7 +14,10 @@ public:
     // The baked content beside the running program. Throws when it is missing.
     static std::string InstalledContent();
 
+    // Loads the launch scene, and the icon: a run without a window finds a damaged icon as the window would.
     static void Launch();
+    // The window's icon, a loose picture of the install. Only its ends are read until its pixels are.
+    static engine::Ref<engine::Texture> Icon();
     engine::World& GetWorld() { return world; }
 
     // Entering the background saves. These two pass on only changes.

@@ -1,3 +1,4 @@
+#include "app/Game.h"
 #include "core/assets/AssetLink.h"
 #include "core/assets/GUIDMapper.h"
 #include "core/assets/PathUtils.h"
@@ -9,8 +10,9 @@
 #include "support/TemporaryFolder.h"
 #include "support/TestWorld.h"
 
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
+#include <filesystem>
 #include <thread>
 
 using namespace engine;
@@ -35,6 +37,21 @@ struct LateLoader final : ITextureLoader {
     Image pending;
     Callback report;
     NativeHandle released = nullptr;
+};
+
+// The build's content, but with loose files of its own, of which one is cut to half its length.
+struct ContentWithAFileCutShort {
+    explicit ContentWithAFileCutShort(const std::string& looseFile) {
+        const std::filesystem::path baked = TestWorld::BakedContent();
+        for (const char* shared : {"Resources", "host"})
+            std::filesystem::create_directory_symlink(baked / shared, folder / shared);
+        std::filesystem::copy(baked / "StreamingAssets", folder / "StreamingAssets",
+                              std::filesystem::copy_options::recursive);
+        const std::string cut = folder / ("StreamingAssets/" + looseFile);
+        std::filesystem::resize_file(cut, std::filesystem::file_size(cut) / 2);
+    }
+
+    TemporaryFolder folder;
 };
 
 } // namespace
@@ -131,6 +148,7 @@ TEST(TextureCache, AnswersEveryoneWhoWaitsEvenWhenTheLoadFails) {
 TEST(TextureManager, AnswersABlankUntilALoaderOnAnotherThreadHasThePicture) {
     TestWorld world;
     EXPECT_EQ(TextureManager::LoadTexture("/nowhere.png")->Width(), 4);
+    EXPECT_EQ(TextureManager::LoadTexture(PathUtils::GetDataRoot() + "/../nowhere.png")->Width(), 4); // not installed
 
     const auto loader = std::make_shared<LateLoader>();
     TextureManager::RegisterLoader(loader);
@@ -141,4 +159,35 @@ TEST(TextureManager, AnswersABlankUntilALoaderOnAnotherThreadHasThePicture) {
     EXPECT_EQ(texture->Width(), 1);
     TextureManager::UnloadTexture(texture);
     EXPECT_EQ(loader->released, &FAINT_WHITE);
+}
+
+// A picture of the install was whole when it was installed: cut short, it ends the game, as a baked one does, however
+// it is loaded. Only the ends of the file are read at the load, so that a run without a window finds it too.
+TEST(TextureManager, EndsTheGameAtAPictureOfTheInstallCutShort) {
+    const struct {
+        const char* file; // among the loose files
+        const char* loader;
+        std::function<void(TestWorld&)> load;
+    } cases[] = {
+        {"Textures/Loader/loader_2208x1242.png", "the launch", [](TestWorld&) { app::Game::Launch(); }},
+        {"icon.png", "the launch", [](TestWorld&) { app::Game::Launch(); }},
+        {"Textures/Loader/loader_2208x1242.png", "a streamed atlas",
+         [](TestWorld& world) {
+             world.Define<Resource>("art/streamed", R"(
+                 class: spxStreamedSpriteCollectionData
+                 streamingTextures: Textures/Loader/loader_2208x1242.png
+                 textureLoadAsync: true
+                 sprites: [{name: whole, area: [0, 0, 100, 50], uv: [0, 0, 1, 1]}])");
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file + std::string(" loaded by ") + c.loader);
+        const ContentWithAFileCutShort content(c.file);
+        TestWorld world({.contentFolder = content.folder.Path()});
+        world.ExpectError("is damaged");
+        world->Post([&] { c.load(world); });
+        const std::string named = content.folder / "StreamingAssets/" + c.file;
+        EXPECT_THAT([&] { world.RunFor(1); }, testing::ThrowsMessage<DamagedInstall>(
+                                                  testing::StrEq("The game's file " + named + " is damaged.")));
+    }
 }

@@ -16,9 +16,13 @@ int TicksIn(float seconds) {
 TestWorld::TestWorld(WorldSettings worldSettings, HttpTransport* realHttp)
     : realHttp(realHttp), settings(std::move(worldSettings)) {
     if (settings.contentFolder.empty())
-        settings.contentFolder = BAKED_CONTENT_DIR;
+        settings.contentFolder = BakedContent();
     settings.logsDiagnostics = true;
     Begin();
+}
+
+std::string TestWorld::BakedContent() {
+    return BAKED_CONTENT_DIR;
 }
 
 void TestWorld::Tick(int count) {

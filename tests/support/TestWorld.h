@@ -18,6 +18,8 @@ public:
     // Without a content folder in the settings it is the build's. Diagnostics are always logged.
     // A transport, which must outlast this, takes the place of the scripted network.
     explicit TestWorld(engine::WorldSettings settings = {}, engine::HttpTransport* realHttp = nullptr);
+    // The build's baked content.
+    static std::string BakedContent();
 
     engine::World* operator->() { return &*world; }
 

@@ -2,7 +2,6 @@
 #include "app/program/MainLoop.h"
 #include "app/program/Options.h"
 #include "desktop/DesktopDevices.h"
-#include "engine/base/Files.h"
 #include "engine/base/Log.h"
 
 #include <fmt/core.h>
@@ -18,11 +17,6 @@ constexpr bool IS_DEBUG_BUILD = false;
 constexpr bool IS_DEBUG_BUILD = true;
 #endif
 
-void ShowIcon(desktop::Window& window) {
-    if (std::optional<Image> icon = Image::DecodePng(ReadFile(Resources::StreamingFolder() + "/icon.png").value_or("")))
-        window.SetIcon(std::move(*icon));
-}
-
 void Play(const app::Options& options) {
     const std::string content = app::Game::InstalledContent();
     // First, so that a second instance is refused before a window comes up.
@@ -35,7 +29,7 @@ void Play(const app::Options& options) {
                     .screenHeight = RoundToInt(window.ScreenSize().y),
                     .isDebugBuild = IS_DEBUG_BUILD},
                    devices.All());
-    ShowIcon(window);
+    window.SetIcon(app::Game::Icon()->ReadPixels());
     game.Launch();
     app::MainLoop(game, window).Run();
 }

@@ -79,6 +79,16 @@ std::string ShellString(std::string_view text) {
     return quoted + '"';
 }
 
+std::optional<std::string> InstalledFile(std::string_view path) {
+    for (const std::string_view prefix : {WWW_JAR_PREFIX, WWW_FILE_PREFIX})
+        if (path.starts_with(prefix))
+            path.remove_prefix(prefix.size());
+    const std::string root = GetDataRoot() + '/';
+    if (!path.starts_with(root) || !StaysInsideFolder(path.substr(root.size())))
+        return std::nullopt;
+    return std::string(path);
+}
+
 bool StaysInsideFolder(std::string_view relativePath) {
     return !relativePath.starts_with('/') && !ArrayExtention::ArrayContains(Split(relativePath, '/'), "..");
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 namespace PathUtils {
@@ -26,6 +27,9 @@ std::string RemovePathExtention(std::string_view path);
 
 // Between double quotes, with what a shell would interpret there escaped.
 std::string ShellString(std::string_view text);
+
+// The loose file of the install that a path or a "file://" address names; nothing for any other.
+std::optional<std::string> InstalledFile(std::string_view path);
 
 // False for an absolute path and for one that climbs with "..".
 bool StaysInsideFolder(std::string_view relativePath);

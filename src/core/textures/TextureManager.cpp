@@ -3,6 +3,7 @@
 #include "core/CustomDebug.h"
 #include "core/assets/Asset.h"
 #include "core/assets/AsyncOperationExtension.h"
+#include "core/assets/PathUtils.h"
 #include "engine/base/WorldLocal.h"
 
 #include <algorithm>
@@ -92,6 +93,8 @@ Ref<Texture> TextureManager::LoadTexture(const std::string& imagePath, bool doMi
         if (const NativeHandle handle =
                 loader->GetInfo(imagePath).exist ? loader->LoadTexture(imagePath, doMipMaps) : nullptr)
             texture = Holding(handle, Texture::Create(*handle));
+    } else if (const std::optional<std::string> installed = PathUtils::InstalledFile(imagePath)) {
+        return Texture::LoadInstalled(*installed);
     } else if (const AssetStreaming::Request file = AssetStreaming(imagePath).GetWWW()) {
         texture = Texture::CreateFromPng(file->Bytes());
     }
@@ -112,6 +115,8 @@ Ref<Texture> TextureManager::LoadTextureAsync(const std::string& imagePath, bool
         AsyncOperationExtension::StartRoutine(FillWhenReported(texture, id, external->reports));
         return texture;
     }
+    if (const std::optional<std::string> installed = PathUtils::InstalledFile(imagePath))
+        return Texture::LoadInstalled(*installed); // it reads no more than the ends of the file yet
     const Ref<Texture> texture = Blank(preloadWidth, preloadHeight);
     const auto fill = [texture, imagePath](const AssetStreaming::Request& file) {
         if (std::optional<Image> image = file ? Image::DecodePng(file->Bytes()) : std::nullopt)

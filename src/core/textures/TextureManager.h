@@ -6,7 +6,8 @@
 
 class ITextureLoader;
 
-// Loads pictures that are in no atlas. It always answers a texture: a small blank one when the load fails.
+// Loads pictures that are in no atlas. It always answers a texture: a small blank one when the load fails. But a
+// loose picture of the install that is damaged throws a DamagedInstall, now or when it is drawn.
 class TextureManager {
 public:
     struct TextureInfo {
@@ -20,7 +21,7 @@ public:
 
     // The path is a file's, or a "file://" address.
     static engine::Ref<engine::Texture> LoadTexture(const std::string& imagePath, bool doMipMaps = false);
-    // Black, and of the preload size, until the picture has arrived.
+    // Black, and of the preload size, until the picture has arrived. A picture of the install is there at once.
     static engine::Ref<engine::Texture> LoadTextureAsync(const std::string& imagePath, bool doMipMaps, int preloadWidth,
                                                          int preloadHeight);
     // Frees it. Accepts none.

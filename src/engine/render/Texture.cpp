@@ -4,6 +4,7 @@
 #include "engine/base/Log.h"
 #include "engine/render/Graphics.h"
 
+#include <filesystem>
 #include <fstream>
 #include <utility>
 
@@ -58,19 +59,31 @@ Ref<Texture> Texture::CreateFromPng(std::string bytes) {
 }
 
 Ref<Resource> Texture::LoadBaked(const std::string& file) {
+    if (const Ref<Texture> texture = FromFile(file, true))
+        return texture;
+    throw ContentError(Location::In(file), "expected the whole of a PNG picture");
+}
+
+Ref<Texture> Texture::LoadInstalled(const std::string& file) {
+    if (const Ref<Texture> texture = FromFile(file, false))
+        return texture;
+    throw DamagedInstall(file, std::filesystem::exists(file) ? "is damaged" : "is missing");
+}
+
+Ref<Texture> Texture::FromFile(const std::string& file, bool isPremultiplied) {
     std::ifstream stream(file, std::ios::binary);
     std::string header(PNG_HEADER_SIZE, '\0');
     stream.read(header.data(), PNG_HEADER_SIZE);
-    const Ref<Texture> texture = Resources::Create<Texture>();
-    if (!texture->ReadSize(header))
-        throw ContentError(Location::In(file), "expected a PNG picture");
     std::string end(PNG_END.size(), '\0');
     stream.seekg(-static_cast<std::streamoff>(PNG_END.size()), std::ios::end);
     stream.read(end.data(), static_cast<std::streamsize>(end.size()));
-    if (end != PNG_END)
-        throw ContentError(Location::In(file), "expected the whole of a PNG picture");
+    const Ref<Texture> texture = Resources::Create<Texture>();
+    if (!texture->ReadSize(header) || end != PNG_END) {
+        Resources::Release(texture);
+        return {};
+    }
     texture->file = file;
-    texture->isPremultiplied = true;
+    texture->isPremultiplied = isPremultiplied;
     return texture;
 }
 
@@ -126,7 +139,7 @@ Image Texture::Decode() const {
         LogError("A picture is damaged: one loaded at run time");
         return {1, 1, {Color32::From(Color::Clear())}};
     }
-    // A baked file was whole when it was baked: the game cannot go on without it.
+    // A file of the install was whole when it was installed: the game cannot go on without it.
     const std::optional<std::string> bytes = ReadFile(file);
     if (!bytes)
         throw DamagedInstall(file, "cannot be read");

@@ -44,6 +44,9 @@ public:
     // A baked page of an atlas or a font, which is premultiplied already. Only its ends are read here: one that does
     // not begin and end as a PNG throws a ContentError, and one that fails to decode later throws a DamagedInstall.
     static Ref<Resource> LoadBaked(const std::string& file);
+    // A loose picture of the install, such as the window's icon, not premultiplied. As with a baked page only its ends
+    // are read here, but one that is damaged throws a DamagedInstall now or when it is decoded.
+    static Ref<Texture> LoadInstalled(const std::string& file);
 
     int Width() const { return width; }
     int Height() const { return height; }
@@ -61,6 +64,8 @@ public:
     bool allowsMipmaps = true;
 
 private:
+    // None when the file does not begin and end as a PNG.
+    static Ref<Texture> FromFile(const std::string& file, bool isPremultiplied);
     bool ReadSize(std::string_view header);
     bool CanDecodeAgain() const { return !file.empty() || !png.empty(); }
     Image Decode() const;

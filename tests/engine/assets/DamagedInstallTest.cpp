@@ -47,8 +47,8 @@ TEST(DamagedInstall, NamesTheFileAndEndsTheRun) {
     const struct {
         const char* file;
         std::optional<std::string> bytes; // none: deleted
-        const char* load;
-        const char* named; // as the message names it
+        const char* load;                 // a resource, or a loose picture as "StreamingAssets/NAME"
+        const char* named;                // as the message names it
         const char* problem;
         bool isDrawn = false; // else only loaded, as a headless run does
     } cases[] = {
@@ -59,6 +59,10 @@ TEST(DamagedInstall, NamesTheFileAndEndsTheRun) {
         {"Resources/art/page0.png", HALF_A_PICTURE, "art/page0", "Resources/art/page0.png", "is damaged"},
         {"Resources/art/page0.png", pictureSpoiltInside, "art/page0", "Resources/art/page0.png", "is damaged", true},
         {"StreamingAssets/icon.png", std::nullopt, "art/page0", "StreamingAssets/icon.png", "is missing"},
+        {"StreamingAssets/icon.png", HALF_A_PICTURE, "StreamingAssets/icon.png", "StreamingAssets/icon.png",
+         "is damaged"},
+        {"StreamingAssets/icon.png", pictureSpoiltInside, "StreamingAssets/icon.png", "StreamingAssets/icon.png",
+         "is damaged", true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.file + std::string(" ") + c.problem);
@@ -70,7 +74,9 @@ TEST(DamagedInstall, NamesTheFileAndEndsTheRun) {
         TestWorld world({.contentFolder = baked.folder.Path()});
         world.ExpectError(c.problem);
         world->Post([&] {
-            const Ref<Texture> picture = Resources::Load<Texture>(c.load);
+            const bool isLoose = std::string_view(c.load).starts_with("StreamingAssets/");
+            const Ref<Texture> picture =
+                isLoose ? Texture::LoadInstalled(baked.folder / c.load) : Resources::Load<Texture>(c.load);
             if (c.isDrawn)
                 picture->ReadPixels(); // as a drawing reads it: a picture is decoded only then
         });
@@ -86,6 +92,7 @@ TEST(DamagedInstall, IsNotSaidOfACompleteFolder) {
     world->Post([] {
         EXPECT_EQ(Resources::Load<TextResource>("levels/Debut")->text, "the first level");
         EXPECT_EQ(Resources::Load<Texture>("art/page0")->ReadPixels().width, 4);
+        EXPECT_EQ(Texture::LoadInstalled(Resources::StreamingFolder() + "/icon.png")->ReadPixels().width, 1);
     });
     EXPECT_NO_THROW(world.Tick());
 }
