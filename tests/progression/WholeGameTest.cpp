@@ -2,10 +2,12 @@
 #include "support/game/TestGame.h"
 
 #include "autoplay/Bot.h"
+#include "autoplay/Diary.h"
 
 #include "core/Converter.h"
 #include "core/preferences/CustomPlayerPrefs.h"
 #include "engine/scene/World.h"
+#include "engine/time/Time.h"
 #include "level/LevelManager.h"
 #include "progression/bats/BitManager.h"
 #include "progression/missions/MissionsManager.h"
@@ -271,6 +273,25 @@ TEST(TournamentTotal, CountsARevivedMatchOnce) {
     const int feet = static_cast<int>(Converter::MetersToFoots(LevelManager::Instance()->Distance()));
     EXPECT_GT(feet, 0);
     EXPECT_EQ(StatsManager::GameStats().DailyTournamentDistance(), feet);
+}
+
+// The stored count stops at the top of its range, so the bot and its diary tell the matches apart, and time each one,
+// by those of this run. Together these last longer than the ten minutes that the bot gives any one match.
+TEST(Bot, CountsTheMatchesOfThisRunOnASaveThatHoldsTheMostItCan) {
+    constexpr int MATCHES = 16;
+    TestGame game({.matches = 999'999'999});
+    autoplay::Diary diary;
+    autoplay::Bot bot(
+        [&] {
+            game.Tick();
+            diary.Observe();
+        },
+        {}, 1);
+    const double start = Time::RealElapsed();
+    bot.PlayUntil(
+        [] { return StatsManager::GameStats().MatchesInCurrentSession == MATCHES && autoplay::Bot::IsInMenu(); });
+    EXPECT_EQ(diary.Matches().size(), MATCHES);
+    EXPECT_GT(Time::RealElapsed() - start, 10 * 60);
 }
 
 // An egg has been brought home, and will hatch within a minute: sooner, and the menu would send the player home itself.
