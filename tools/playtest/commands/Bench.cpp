@@ -64,9 +64,11 @@ class BenchCommand final : public Command {
             resident.Add(ResidentMegabytes());
         };
         autoplay::Bot bot(tick, {}, settings.seed);
+        // The matches of this run: a profile may hold many already, or the most that it can.
+        const auto played = [] { return StatsManager::GameStats().MatchesInCurrentSession; };
         for (const auto& [name, count] : {std::pair("Early", std::min(EARLY_MATCH, matches)), {"Late", matches}}) {
-            bot.PlayUntil(
-                [count = count] { return autoplay::Bot::IsInMenu() && GameStatistics().MatchesCount() >= count; });
+            bot.PlayUntil([&, count = count] { return autoplay::Bot::IsInMenu() && played() >= count; });
+            report.Add(fmt::format("matches{}", name), played());
             report.Add(fmt::format("residentMb{}", name), ResidentMegabytes());
             report.Add(fmt::format("objects{}", name), Scene::Current().ObjectCount());
         }
