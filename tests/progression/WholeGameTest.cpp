@@ -2,16 +2,23 @@
 #include "support/game/TestGame.h"
 
 #include "autoplay/Bot.h"
+#include "autoplay/Diary.h"
 
 #include "core/Converter.h"
+#include "core/preferences/CustomPlayerPrefs.h"
+#include "engine/scene/World.h"
+#include "engine/time/Time.h"
 #include "level/LevelManager.h"
 #include "progression/bats/BitManager.h"
 #include "progression/missions/MissionsManager.h"
+#include "progression/rewards/EggManager.h"
 #include "progression/stats/StatsManager.h"
 #include "progression/tutorial/TutorialManager.h"
 #include "progression/upgrades/UpgradeManager.h"
 #include "screens/ingame/GUITutorialSubScreen.h"
+#include "ui/screens/GUIScreenManager.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -264,6 +271,67 @@ TEST(TournamentTotal, CountsARevivedMatchOnce) {
     const int feet = static_cast<int>(Converter::MetersToFoots(LevelManager::Instance()->Distance()));
     EXPECT_GT(feet, 0);
     EXPECT_EQ(StatsManager::GameStats().DailyTournamentDistance(), feet);
+}
+
+// The stored count stops at the top of its range, so the bot and its diary tell the matches apart, and time each one,
+// by those of this run. Together these last longer than the ten minutes that the bot gives any one match.
+TEST(Bot, CountsTheMatchesOfThisRunOnASaveThatHoldsTheMostItCan) {
+    constexpr int MATCHES = 16;
+    TestGame game({.matches = 999'999'999});
+    autoplay::Diary diary;
+    autoplay::Bot bot(
+        [&] {
+            game.Tick();
+            diary.Observe();
+        },
+        {}, 1);
+    const double start = Time::RealElapsed();
+    bot.PlayUntil(
+        [] { return StatsManager::GameStats().MatchesInCurrentSession == MATCHES && autoplay::Bot::IsInMenu(); });
+    EXPECT_EQ(diary.Matches().size(), MATCHES);
+    EXPECT_GT(Time::RealElapsed() - start, 10 * 60);
+}
+
+// An egg has been brought home, and will hatch within a minute: sooner, and the menu would send the player home itself.
+void StoreAnEggToHatch(TestWorld&) {
+    CustomPlayerPrefs::SetInt("current_egg_index", 1);
+    CustomPlayerPrefs::SetInt("pending_eggs_count", 1);
+    CustomPlayerPrefs::SetDateTime("egg_pick_up_time", DateTime::Now());
+}
+
+// A bot whose game ends in an exception once it has gone on for so long, so that a test cannot hang.
+autoplay::Bot BotFor(TestGame& game, float minutes) {
+    return {[&game, ticksLeft = RoundToInt(minutes * 60 / World::TICK)]() mutable {
+                if (--ticksLeft < 0)
+                    throw std::logic_error("never gave up");
+                game.Tick();
+            },
+            {},
+            1};
+}
+
+// A lesson that holds the menu is no reason to stay away from home, whether its upgrade can be bought or is bought out.
+TEST(Bot, HatchesTheEggsPastTheUpgradeLesson) {
+    for (const int upgradeLevel : {0, 1'000}) {
+        TestGame game({.upgradeLevel = upgradeLevel, .tutorialsDone = 2, .coins = 5000}, {}, StoreAnEggToHatch);
+        EXPECT_NO_THROW(BotFor(game, 10).HatchEggs()) << upgradeLevel;
+        EXPECT_EQ(EggManager::Instance()->HatchedEggsCount(), 1) << upgradeLevel;
+        EXPECT_TRUE(TutorialManager::Instance()->IsUpgradeTutorialFinished()) << upgradeLevel;
+    }
+}
+
+// A menu that never lets the player go home, with an egg waiting there, is a stall: the bot gives up with an error.
+TEST(Bot, EndsWithAStallWhenItCannotGoHomeToHatchAnEgg) {
+    TestGame game({}, {}, StoreAnEggToHatch);
+    game.player.WaitForMenu();
+    GUIScreenManager::Instance()
+        ->ScreenByType(GUIScreenType::Menu)
+        ->GetTransform()
+        ->Find("Top/Left/Places/HomeButton")
+        ->Owner()
+        ->SetActive(false);
+    EXPECT_THAT([&] { BotFor(game, 10).HatchEggs(); },
+                testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr("Stalled at screen Menu")));
 }
 
 } // namespace

@@ -137,13 +137,23 @@ void Bot::PlayUntil(const std::function<bool()>& isDone) {
     }
 }
 
+// Each visit home hatches an egg, or the next one does. A lesson that holds the menu is played first, as it would be
+// before a match. Whatever else keeps the player from going home is a stall, which PlayUntil cannot notice: it stops as
+// soon as the menu is up.
 void Bot::HatchEggs() {
-    const auto screens = [] { return GUIScreenManager::Instance(); };
-    for (PlayUntil(IsInMenu); EggManager::Instance()->PendingEggsCount() > 0; PlayUntil(IsInMenu)) {
+    const auto isFreeToLeave = [] { return IsInMenu() && !TutorialManager::Instance()->IsUpgradeTutorialActive(); };
+    const auto pending = [] { return EggManager::Instance()->PendingEggsCount(); };
+    int visits = 0;
+    Watchdog<int> sinceVisit;
+    for (PlayUntil(isFreeToLeave); pending() > 0; PlayUntil(isFreeToLeave)) {
         player.Wait(TIME_TO_READ);
-        if (player.TryPress(*screens()->ScreenByType(GUIScreenType::Menu), "homeButton"))
+        if (player.TryPress(*GUIScreenManager::Instance()->ScreenByType(GUIScreenType::Menu), "homeButton")) {
+            ++visits;
             player.WaitUntil(
                 "an egg to hatch", [] { return static_cast<bool>(TopPopup()); }, MAX_INCUBATION);
+        } else if (sinceVisit.AgeOf(visits) > MAX_TIME_UNCHANGED) {
+            throw std::runtime_error(fmt::format("Stalled at {}, kept from going home to hatch an egg", Situation()));
+        }
     }
 }
 

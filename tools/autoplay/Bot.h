@@ -25,7 +25,7 @@ public:
 
     // Until the condition holds, which is asked before every move.
     void PlayUntil(const std::function<bool()>& isDone);
-    // Stays at home until every egg that has been won has hatched.
+    // Stays at home until every egg that has been won has hatched, once any lesson that holds the menu is done.
     void HatchEggs();
 
     // The menu is up with nothing over it, and a touch would start a match.

@@ -14,6 +14,7 @@
 #include "platform/analytics/AnalyticsKeys.h"
 #include "progression/ManagerTemplates.h"
 #include "progression/stats/StatsManager.h"
+#include "progression/upgrades/UpgradeManager.h"
 #include "screens/ingame/GUIGameScreen.h"
 #include "screens/ingame/GUITutorialSubScreen.h"
 #include "screens/menu/GUIUpgradeControl.h"
@@ -178,10 +179,20 @@ void TutorialManager::LevelManager_OnLevelStateChanged(LevelState previous, Leve
         isAllowedTouches = true;
         isNeedToStopLevelState = false;
     }
+    if (current == LevelState::MainMenu)
+        PassUpgradeTutorialIfBoughtOut();
     if (!IsFirstHitTutorialFinished())
         FollowFirstTutorial(previous, current);
     else if (!IsSecondHitTutorialFinished())
         FollowSecondTutorial(previous, current);
+}
+
+// The upgrade lesson holds the menu until its upgrade is bought. One that is bought out already can never be, and
+// leaves nothing to teach: the lesson counts as done, as a purchase would have made it.
+void TutorialManager::PassUpgradeTutorialIfBoughtOut() {
+    if (IsUpgradeTutorialActive() &&
+        UpgradeManager::Instance()->GetUpgradeInfo(UpgradeManager::TutorialUpgradeType())->IsMaxLevel())
+        SetIsUpgradeTutorialFinished(true);
 }
 
 void TutorialManager::FollowFirstTutorial(LevelState previous, LevelState current) {

@@ -94,6 +94,7 @@ private:
     void AimCameraAtHole();
     void ReleaseLevel();
     void OfferHitAssistance();
+    void PassUpgradeTutorialIfBoughtOut();
 
     void LevelManager_OnLevelStateChanged(LevelState previous, LevelState current);
     void LevelManager_OnLevelStateChangedTutorial(LevelState current, LevelState requested);

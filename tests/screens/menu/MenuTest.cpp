@@ -102,6 +102,14 @@ TEST(Menu, TheUpgradeTutorialAllowsNothingButItsPurchase) {
     menu.player.StartMatch();
 }
 
+// Its upgrade is bought out: the lesson would wait for good for a purchase that can never be made.
+TEST(Menu, TheUpgradeTutorialLetsThePlayerOnWhenItsUpgradeIsBoughtOut) {
+    Menu menu({.upgradeLevel = 1'000, .tutorialsDone = 2, .coins = 5000});
+    ASSERT_TRUE(UpgradeManager::Instance()->GetUpgradeInfo(UpgradeManager::TutorialUpgradeType())->IsMaxLevel());
+    EXPECT_TRUE(TutorialManager::Instance()->IsUpgradeTutorialFinished());
+    menu.player.StartMatch();
+}
+
 TEST(Menu, QuitsOnlyOnASecondBackPressWithinTwoSeconds) {
     Menu menu({});
     menu.TapKey(Key::Escape);

@@ -64,9 +64,11 @@ class BenchCommand final : public Command {
             resident.Add(ResidentMegabytes());
         };
         autoplay::Bot bot(tick, {}, settings.seed);
+        // The matches of this run: a profile may hold many already, or the most that it can.
+        const auto played = [] { return StatsManager::GameStats().MatchesInCurrentSession; };
         for (const auto& [name, count] : {std::pair("Early", std::min(EARLY_MATCH, matches)), {"Late", matches}}) {
-            bot.PlayUntil(
-                [count = count] { return autoplay::Bot::IsInMenu() && GameStatistics().MatchesCount() >= count; });
+            bot.PlayUntil([&, count = count] { return autoplay::Bot::IsInMenu() && played() >= count; });
+            report.Add(fmt::format("matches{}", name), played());
             report.Add(fmt::format("residentMb{}", name), ResidentMegabytes());
             report.Add(fmt::format("objects{}", name), Scene::Current().ObjectCount());
         }
@@ -76,7 +78,7 @@ class BenchCommand final : public Command {
 
     // In the order of the campaign, so that each pays for whatever it is the first to need. Returns how many there are.
     int BuildEveryLevel() {
-        Stage stage(settings);
+        Stage stage(WithoutProfile());
         autoplay::SavedGame().Store();
         stage.Launch();
         autoplay::Player([&stage] { stage.Tick(); }).WaitForMenu();
@@ -93,7 +95,7 @@ class BenchCommand final : public Command {
     }
 
     void Fly(int level) {
-        Stage stage(settings);
+        Stage stage(WithoutProfile());
         autoplay::SavedGame{.level = level, .upgradeLevel = UPGRADES_PER_LEVEL * level}.Store();
         stage.Launch();
         autoplay::Player player([&] { Tick(stage); });
@@ -101,6 +103,14 @@ class BenchCommand final : public Command {
         const bool isFruitLevel = LevelManager::Instance()->CurrentLevelType() == LevelType::Fruits;
         player.Kick(isFruitLevel ? player.FruitAim() : player.IdealAim());
         player.WaitForStop();
+    }
+
+    // The levels are built and flown on saved games of the bench's own, which would overwrite a profile's: only the
+    // matches are played on it.
+    StageSettings WithoutProfile() const {
+        StageSettings fresh = settings;
+        fresh.profileFolder.clear();
+        return fresh;
     }
 
     void Tick(Stage& stage) {
