@@ -70,30 +70,53 @@ TEST(AssetLink, FindsResourcesAndLooseFilesThroughTheIdentifierMap) {
     EXPECT_THROW(LinkTo(world, "templates/Nothing"), ContentError);
 }
 
-// By the identifier map's one rule: a resource is listed as "Assets/Resources/PATH.asset", a loose file as
-// "Assets/StreamingAssets/NAME". Each half, made on its own, takes any other path as it stands.
-TEST(AssetLink, TellsResourcesFromLooseFilesAsTheIdentifierMapLists) {
+// A path names a resource by "Resources/" in it and a loose file by "StreamingAssets/", wherever the folder stands and
+// whatever the extension; the first time a folder stands in the path counts, and a path with both is a resource. A half
+// made on its own takes a path without its folder as it stands, as it does a loose file's own path or an address.
+TEST(AssetLink, TellsAResourceFromALooseFileByTheFolderInItsPath) {
     TestWorld world;
-    const std::string looseFiles = PathUtils::GetDataRoot() + '/';
+    // In the expected paths, "@" is the folder of loose files and "=" the path itself.
+    const auto expand = [](const char* path, const char* expected) {
+        const std::string_view text = expected;
+        if (text == "=")
+            return std::string(path);
+        return text.starts_with('@') ? PathUtils::GetDataRoot() + '/' + std::string(text.substr(1)) : std::string(text);
+    };
     const struct {
         const char* path;
         const char* resource;
-        const char* looseFile; // within the folder of loose files
+        const char* streaming;
+        const char* name;
+        const char* resourceAlone;
+        const char* streamingAlone;
     } cases[] = {
-        {"Assets/Resources/templates/managers/Scheduler.asset", "templates/managers/Scheduler", ""},
-        {"Assets/StreamingAssets/Textures/icon.png", "", "Textures/icon.png"},
-        {"Assets/StreamingAssets/Resources/icon.png", "", "Resources/icon.png"}, // a folder of that name
-        {"Assets/Resources/icon.png", "", ""},                                   // a resource is baked to ".asset"
-        {"Mods/Resources/levels/Debut.asset", "", ""},
-        {"Mods/StreamingAssets/icon.png", "", ""},
+        {"Assets/Resources/templates/managers/Scheduler.asset", "templates/managers/Scheduler", "", "Scheduler",
+         "templates/managers/Scheduler", "="},
+        {"Assets/Resources/Fx/Resources/FX_A.v2.data", "Fx/Resources/FX_A.v2", "", "FX_A.v2", "Fx/Resources/FX_A.v2",
+         "="},
+        {"Mods/Resources/icon.png", "icon", "", "icon", "icon", "="},
+        {"Assets/Resources/icon", "", "", "", "", "="},
+        {"Assets/StreamingAssets/Textures/icon.png", "", "@Textures/icon.png", "icon", "=", "@Textures/icon.png"},
+        {"Mods/StreamingAssets/icon", "", "@icon", "", "=", "@icon"},
+        {"Assets/StreamingAssets/Resources/icon.png", "icon", "@Resources/icon.png", "icon", "icon",
+         "@Resources/icon.png"},
+        {"Assets/Resources/StreamingAssets/icon.png", "StreamingAssets/icon", "@icon.png", "icon",
+         "StreamingAssets/icon", "@icon.png"},
+        {"levels/Debut", "", "", "", "=", "="},
+        {"icon.png", "", "", "icon", "=", "="},
+        {"/opt/game/StreamingAssets/icon.png", "", "=", "icon", "=", "="},
+        {"https://example.org/StreamingAssets/icon.png", "", "=", "icon", "=", "="},
     };
     for (const auto& c : cases) {
+        SCOPED_TRACE(c.path);
         const AssetLink link(c.path);
-        EXPECT_EQ(link.ResourcePath(), c.resource) << c.path;
-        EXPECT_EQ(link.StreamingAssetPath(), *c.looseFile ? looseFiles + c.looseFile : "") << c.path;
-        EXPECT_EQ(AssetResource(c.path).ResourcePath(), *c.resource ? c.resource : c.path) << c.path;
-        EXPECT_EQ(AssetStreaming(c.path).StreamingAssetPath(), *c.looseFile ? looseFiles + c.looseFile : c.path)
-            << c.path;
+        EXPECT_EQ(link.ResourcePath(), c.resource);
+        EXPECT_EQ(link.StreamingAssetPath(), expand(c.path, c.streaming));
+        EXPECT_EQ(link.IsResource(), *c.resource != '\0');
+        EXPECT_EQ(link.IsStreamingAsset(), *c.streaming != '\0');
+        EXPECT_EQ(link.Name(), c.name);
+        EXPECT_EQ(AssetResource(c.path).ResourcePath(), expand(c.path, c.resourceAlone));
+        EXPECT_EQ(AssetStreaming(c.path).StreamingAssetPath(), expand(c.path, c.streamingAlone));
     }
 }
 

@@ -31,7 +31,7 @@ AssetStreaming::Request Succeeded(const UrlLoader& request) {
 
 AssetResource::AssetResource(std::string path)
     : fullPath(std::move(path)), loadedAsset(std::make_shared<Ref<Object>>()) {
-    resourcePath = IdentifierMap::ListedResource(fullPath).value_or(fullPath);
+    resourcePath = IdentifierMap::ResourceIn(fullPath).value_or(fullPath);
 }
 
 bool AssetResource::IsLoaded() const {
@@ -77,8 +77,10 @@ void AssetResource::GetInstanceAsync(Action<Ref<SceneObject>> callback) {
 }
 
 AssetStreaming::AssetStreaming(std::string path) : fullPath(std::move(path)), loadedWWW(std::make_shared<Request>()) {
-    const std::optional<std::string_view> looseFile = IdentifierMap::ListedLooseFile(fullPath);
-    streamingAssetPath = looseFile ? PathUtils::GetStreamingAssetsFile(*looseFile) : fullPath;
+    // A file's own path or an address is the file's, whatever its folders are called.
+    const bool isProjectPath = !fullPath.starts_with('/') && fullPath.find("://") == fullPath.npos;
+    const std::optional<std::string_view> looseFile = IdentifierMap::LooseFileIn(fullPath);
+    streamingAssetPath = isProjectPath && looseFile ? PathUtils::GetStreamingAssetsFile(*looseFile) : fullPath;
 }
 
 std::string AssetStreaming::CachedWWWStreamingAssetPath() const {

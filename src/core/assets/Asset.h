@@ -23,8 +23,7 @@ public:
     virtual void Unload() = 0;
 };
 
-// A template or a data resource. The path is a resource path, or a resource's project path as the identifier map
-// lists it.
+// A template or a data resource. The path is a resource path, or a project path through "Resources/".
 class AssetResource final : public Asset {
 public:
     explicit AssetResource(std::string path = {});
@@ -49,8 +48,7 @@ private:
     std::shared_ptr<engine::Ref<engine::Object>> loadedAsset;
 };
 
-// The bytes of a loose file. The path is a file's or a URL, or a loose file's project path as the identifier map
-// lists it.
+// The bytes of a loose file. The path is a file's or a URL, or a project path through "StreamingAssets/".
 class AssetStreaming final : public Asset {
 public:
     using Request = std::shared_ptr<const engine::UrlLoader>;

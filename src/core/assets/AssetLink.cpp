@@ -53,9 +53,9 @@ AssetLink::Halves& AssetLink::Resolved() const {
     if (!halves) {
         const std::string& path = FullPath();
         halves = Halves{AssetResource(), AssetStreaming()};
-        if (IdentifierMap::ListedResource(path))
+        if (IdentifierMap::ResourceIn(path))
             halves->resource = AssetResource(path);
-        else if (IdentifierMap::ListedLooseFile(path))
+        if (IdentifierMap::LooseFileIn(path))
             halves->streaming = AssetStreaming(path);
     }
     return *halves;
@@ -76,5 +76,7 @@ void AssetLink::GetInstanceAsync(Action<Ref<SceneObject>> callback) const {
 }
 
 void AssetLink::GetWWWAsync(Action<AssetStreaming::Request> callback) const {
+    if (IsResource())
+        return callback(nullptr);
     Resolved().streaming.GetWWWAsync(std::move(callback));
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/assets/Asset.h"
+#include "engine/assets/IdentifierMap.h"
 #include "engine/data/Forward.h"
 
 #include <optional>
@@ -9,6 +10,9 @@
 // "streaming/" and a file's name.
 class AssetLink final : public Asset {
 public:
+    static constexpr std::string_view RESOURCE_FOLDER = engine::IdentifierMap::RESOURCE_FOLDER;
+    static constexpr std::string_view STREAMING_ASSETS_FOLDER = engine::IdentifierMap::LOOSE_FILE_FOLDER;
+
     AssetLink() = default;
     // From a project path, as the identifier map lists them.
     explicit AssetLink(std::string fullPath) : fullPath(std::move(fullPath)) {}
@@ -22,7 +26,7 @@ public:
     const std::string& FullPath() const;
     // The file's name without its extension.
     std::string Name() const;
-    // At most one of these two is not empty.
+    // Each is empty unless the path goes through its folder. A path through both is a resource.
     const std::string& ResourcePath() const { return Resolved().resource.ResourcePath(); }
     const std::string& StreamingAssetPath() const { return Resolved().streaming.StreamingAssetPath(); }
     bool IsResource() const { return !ResourcePath().empty(); }
@@ -36,7 +40,7 @@ public:
     // These load if need be, and give none when that fails or the link is of the other kind.
     engine::Ref<engine::Object> GetAsset() const { return Resolved().resource.GetAsset(); }
     engine::Ref<engine::SceneObject> GetInstance() const { return Resolved().resource.GetInstance(); }
-    AssetStreaming::Request GetWWW() const { return Resolved().streaming.GetWWW(); }
+    AssetStreaming::Request GetWWW() const { return IsResource() ? nullptr : Resolved().streaming.GetWWW(); }
     void GetAssetAsync(engine::Action<engine::Ref<engine::Object>> callback) const;
     void GetInstanceAsync(engine::Action<engine::Ref<engine::SceneObject>> callback) const;
     void GetWWWAsync(engine::Action<AssetStreaming::Request> callback) const;

@@ -15,12 +15,6 @@ std::string WithPrefix(std::string_view path, std::string_view prefix) {
     return path.find(prefix) == path.npos ? fmt::format("{}{}", prefix, path) : std::string(path);
 }
 
-// A mark in the last place does not count.
-std::string BeforeLast(std::string_view path, char mark) {
-    const std::size_t found = path.size() > 1 ? path.rfind(mark, path.size() - 2) : path.npos;
-    return found == path.npos ? "" : std::string(path.substr(0, found));
-}
-
 } // namespace
 
 std::string GetDataRoot() {
@@ -61,11 +55,11 @@ std::string AppendWWWJARPrefix(std::string_view path) {
 }
 
 std::string RemoveLastPathComponent(std::string_view path) {
-    return BeforeLast(path, '/');
+    return std::string(BeforeLast(path, '/'));
 }
 
 std::string RemovePathExtention(std::string_view path) {
-    return BeforeLast(path, '.');
+    return std::string(BeforeLast(path, '.'));
 }
 
 std::string ShellString(std::string_view text) {

@@ -6,9 +6,13 @@ namespace engine::IdentifierMap {
 namespace {
 
 constexpr std::size_t IDENTIFIER_LENGTH = 32;
-constexpr std::string_view RESOURCE_FOLDER = "Assets/Resources/";
+constexpr std::string_view PROJECT_FOLDER = "Assets/";
 constexpr std::string_view RESOURCE_END = ".asset";
-constexpr std::string_view LOOSE_FILE_FOLDER = "Assets/StreamingAssets/";
+
+std::optional<std::string_view> After(std::string_view path, std::string_view folder) {
+    const std::size_t found = path.find(folder);
+    return found == path.npos ? std::nullopt : std::optional(path.substr(found + folder.size()));
+}
 
 } // namespace
 
@@ -25,23 +29,21 @@ std::string Write(std::string_view identifier, std::string_view path) {
 }
 
 std::string ResourcePath(std::string_view resource) {
-    return std::string(RESOURCE_FOLDER) + std::string(resource) + std::string(RESOURCE_END);
+    return std::string(PROJECT_FOLDER) + std::string(RESOURCE_FOLDER) + std::string(resource) +
+           std::string(RESOURCE_END);
 }
 
 std::string LooseFilePath(std::string_view file) {
-    return std::string(LOOSE_FILE_FOLDER) + std::string(file);
+    return std::string(PROJECT_FOLDER) + std::string(LOOSE_FILE_FOLDER) + std::string(file);
 }
 
-std::optional<std::string_view> ListedResource(std::string_view path) {
-    if (!path.starts_with(RESOURCE_FOLDER) || !path.ends_with(RESOURCE_END))
-        return std::nullopt;
-    return path.substr(RESOURCE_FOLDER.size(), path.size() - RESOURCE_FOLDER.size() - RESOURCE_END.size());
+std::optional<std::string> ResourceIn(std::string_view path) {
+    const std::optional<std::string_view> inside = After(path, RESOURCE_FOLDER);
+    return inside ? std::optional(std::string(BeforeLast(*inside, '.'))) : std::nullopt;
 }
 
-std::optional<std::string_view> ListedLooseFile(std::string_view path) {
-    if (!path.starts_with(LOOSE_FILE_FOLDER))
-        return std::nullopt;
-    return path.substr(LOOSE_FILE_FOLDER.size());
+std::optional<std::string_view> LooseFileIn(std::string_view path) {
+    return After(path, LOOSE_FILE_FOLDER);
 }
 
 } // namespace engine::IdentifierMap

@@ -11,6 +11,10 @@
 namespace engine::IdentifierMap {
 
 constexpr std::string_view FILE_NAME = "guids";
+// A project path names a resource when the first folder is in it and a loose file when the second is, wherever it
+// stands in the path. A path with both names a resource.
+constexpr std::string_view RESOURCE_FOLDER = "Resources/";
+constexpr std::string_view LOOSE_FILE_FOLDER = "StreamingAssets/";
 
 struct Line {
     std::string_view identifier;
@@ -22,11 +26,12 @@ std::vector<Line> Read(std::string_view text);
 // The line, ended, that lists a path under its identifier.
 std::string Write(std::string_view identifier, std::string_view path);
 
-// The project paths of a resource ("levels/Debut") and of a loose file ("icon.png").
+// The project paths that the bake lists for a resource ("levels/Debut") and for a loose file ("icon.png").
 std::string ResourcePath(std::string_view resource);
 std::string LooseFilePath(std::string_view file);
-// What a listed path names: the resource or the loose file; nothing for a path of the other kind.
-std::optional<std::string_view> ListedResource(std::string_view path);
-std::optional<std::string_view> ListedLooseFile(std::string_view path);
+// What follows the first of the folder in a path: for a resource without the file's extension, and so empty when
+// its name has none. Nothing when the folder is not in the path.
+std::optional<std::string> ResourceIn(std::string_view path);
+std::optional<std::string_view> LooseFileIn(std::string_view path);
 
 } // namespace engine::IdentifierMap

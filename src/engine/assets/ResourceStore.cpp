@@ -48,10 +48,11 @@ void ResourceStore::RequireListedFiles() const {
         return;
     std::vector<std::string> missing;
     for (const IdentifierMap::Line& line : IdentifierMap::Read(*listing)) {
-        if (const std::optional<std::string_view> resource = IdentifierMap::ListedResource(line.path)) {
+        const std::optional<std::string> resource = IdentifierMap::ResourceIn(line.path);
+        if (resource && !resource->empty()) {
             if (!entries.contains(*resource))
-                missing.push_back(folder + std::string(*resource));
-        } else if (const std::optional<std::string_view> looseFile = IdentifierMap::ListedLooseFile(line.path)) {
+                missing.push_back(folder + *resource);
+        } else if (const std::optional<std::string_view> looseFile = IdentifierMap::LooseFileIn(line.path)) {
             const std::string file = streaming + std::string(*looseFile);
             if (!std::filesystem::exists(file))
                 missing.push_back(file);

@@ -79,4 +79,9 @@ std::string_view Trim(std::string_view text) {
     return text.substr(first, text.find_last_not_of(BLANKS) - first + 1);
 }
 
+std::string_view BeforeLast(std::string_view text, char mark) {
+    const std::size_t found = text.size() > 1 ? text.rfind(mark, text.size() - 2) : text.npos;
+    return found == text.npos ? std::string_view() : text.substr(0, found);
+}
+
 } // namespace engine

@@ -15,5 +15,8 @@ std::string EncodeUtf8(std::u32string_view text);
 // Keeps empty pieces. The pieces point into the text.
 std::vector<std::string_view> Split(std::string_view text, char separator);
 std::string_view Trim(std::string_view text);
+// What stands before the last mark, one in the last place not counting; empty when no mark stands after the first
+// character. "a/b.c.png" gives "a/b.c" for '.', and "a/b/" gives "a" for '/'.
+std::string_view BeforeLast(std::string_view text, char mark);
 
 } // namespace engine
