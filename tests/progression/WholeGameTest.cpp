@@ -13,6 +13,7 @@
 #include "progression/missions/MissionsManager.h"
 #include "progression/rewards/EggManager.h"
 #include "progression/stats/StatsManager.h"
+#include "progression/stats/Stored.h"
 #include "progression/tutorial/TutorialManager.h"
 #include "progression/upgrades/UpgradeManager.h"
 #include "screens/ingame/GUITutorialSubScreen.h"
@@ -185,19 +186,30 @@ TEST(SavedGame, GarbageUnderEveryKeyStillLetsTheGameStart) {
     }
 }
 
-// What the save holds under the key, stored as either kind of number.
-float StoredNumber(const std::string& key) {
-    return Preferences::GetFloat(key, static_cast<float>(Preferences::GetInt(key)));
-}
+// What the save holds under the key, stored as either kind of number, with the most that the game keeps of that kind.
+// A whole number is read exactly: as a float, a count one past its top near a billion would read as the top.
+struct StoredNumber {
+    explicit StoredNumber(const std::string& key) {
+        const int whole = Preferences::GetInt(key);
+        const float number = Preferences::GetFloat(key);
+        isWhole = static_cast<float>(whole) == number;
+        value = isWhole ? whole : static_cast<double>(number);
+    }
+
+    double Most() const { return isWhole ? ANY_COUNT.highest : ANY_AMOUNT.highest; }
+
+    double value;
+    bool isWhole;
+};
 
 // As a save edited by hand may hold them, in either kind of number. Two matches later every count that the game wrote
 // is one that a player could reach, and those that grew have stopped at the top of their range.
 TEST(SavedGame, EveryCountStaysInItsRangeWhateverTheSaveHolds) {
-    constexpr float TOP = 999'999'999;
+    constexpr double TOP = ANY_COUNT.highest;
     using Spoil = void (*)(std::string_view);
     const struct {
         Spoil spoil;
-        float grown; // the counts that two matches add to, or NaN for any that a player could reach
+        double grown; // the counts that two matches add to, or NaN for any that a player could reach
     } cases[] = {
         {[](std::string_view key) { Preferences::SetInt(key, std::numeric_limits<int>::max()); }, TOP},
         {[](std::string_view key) { Preferences::SetFloat(key, std::numeric_limits<float>::infinity()); }, TOP},
@@ -205,28 +217,28 @@ TEST(SavedGame, EveryCountStaysInItsRangeWhateverTheSaveHolds) {
         {[](std::string_view key) { Preferences::SetFloat(key, -3e38f); }, NAN},
     };
     for (const auto& c : cases) {
-        float spoilt = 0;
+        double spoilt = 0;
         TestGame game({}, {}, [&](TestWorld&) {
             for (const std::string& key : CountKeys())
                 c.spoil(key);
-            spoilt = StoredNumber("kick_count");
+            spoilt = StoredNumber("kick_count").value;
         });
         autoplay::Bot bot([&] { game.Tick(); }, {}, 1);
         bot.PlayUntil(
             [] { return StatsManager::GameStats().MatchesInCurrentSession == 2 && autoplay::Bot::IsInMenu(); });
 
         for (const std::string& key : CountKeys()) {
-            const float count = StoredNumber(key);
-            if (count == spoilt)
-                continue;                // as the save held it: read as the nearest in range, but never written
-            EXPECT_GE(count, -1) << key; // none, for the few that may hold none
-            EXPECT_LE(count, TOP) << key;
+            const StoredNumber count(key);
+            if (count.value == spoilt)
+                continue;                      // as the save held it: read as the nearest in range, but never written
+            EXPECT_GE(count.value, -1) << key; // none, for the few that may hold none
+            EXPECT_LE(count.value, count.Most()) << key;
         }
         // The day's feet are written only when they change: a save that holds more than the most keeps what it held.
         for (const std::string key :
              {"sessions_count", "kick_count", "daily_tournament_distance", "count_attempts_before_win",
               "count_feets_in_day", "matches_count_after_tutorial", "matches_count"}) {
-            const float count = StoredNumber(key);
+            const double count = StoredNumber(key).value;
             if (std::isnan(c.grown)) {
                 EXPECT_GT(count, 0) << key;
             } else if (key != "count_feets_in_day" || count != spoilt) {
