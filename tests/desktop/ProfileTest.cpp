@@ -216,6 +216,31 @@ TEST_F(ProfileTest, RefusesASecondInstance) {
     EXPECT_NO_THROW(Profile(folder.Path()));
 }
 
+TEST_F(ProfileTest, BringsUpToDateALastGoodCopyThatMayNotBeWrittenButNeverOneFoundDamaged) {
+    const std::string copy = folder / "last-good.db";
+    const auto makeReadOnly = [](const std::string& path) { fs::permissions(path, static_cast<fs::perms>(0444)); };
+    fs::permissions(folder.Path(), fs::perms::all); // for the ordinary user
+    EXPECT_EQ(0, InChildProcess([&] {
+                  BecomeOrdinaryUser();
+                  SaveAndClose(oldGame);
+                  makeReadOnly(copy);
+                  SaveAndClose(newGame);
+                  EXPECT_TRUE(ReadProfileFile(copy).at("game") == newGame);
+
+                  // Damaged while the game runs, after it was read, and put back read-only.
+                  makeReadOnly(copy);
+                  Profile profile(folder.Path());
+                  WriteFile(copy + ".tmp", "damaged");
+                  makeReadOnly(copy + ".tmp");
+                  fs::rename(copy + ".tmp", copy);
+                  profile.Preferences().Save(oldGame);
+              }));
+    EXPECT_EQ(ReadFile(copy + ".damaged-1"), "damaged");
+    WriteFile(file, "damaged as well");
+    EXPECT_THAT(Profile(folder.Path()).RecoveryNotice(), HasSubstr("last good copy"));
+    ExpectIntact(oldGame);
+}
+
 TEST_F(ProfileTest, PlaysFromAReadOnlyFolderButRefusesAnUnreadableFile) {
     SaveAndClose(oldGame);
     for (const std::string& path : {file, folder / "last-good.db", folder.Path()})
