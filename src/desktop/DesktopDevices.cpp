@@ -26,13 +26,14 @@ std::unique_ptr<engine::AudioDevice> OpenAudio() {
 } // namespace
 
 struct DesktopDevices::Parts {
-    explicit Parts(const std::string& profileFolder) : profile(profileFolder) {}
+    explicit Parts(const std::string& profileFolder)
+        : profile(profileFolder, [this](std::string notice) { platform.AddNotice(std::move(notice)); }) {}
 
-    Profile profile; // first, so that a second instance is refused before it opens anything else
+    LinuxPlatform platform; // opens nothing, and outlives the profile, which tells the player through it to the end
+    Profile profile;        // before the devices, so that a second instance is refused before it opens any
     std::unique_ptr<engine::AudioDevice> audio = OpenAudio();
     SystemClock clock;
     CurlTransport http;
-    LinuxPlatform platform;
 };
 
 DesktopDevices::DesktopDevices(const std::string& profileFolder) : parts(std::make_unique<Parts>(profileFolder)) {

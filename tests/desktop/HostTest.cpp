@@ -58,3 +58,18 @@ TEST(DesktopDevices, CarryAGameIntoTheNextRunAndTellOfItsRecovery) {
     EXPECT_EQ(Application::DeviceIdentifier(), identifier);
     EXPECT_THAT(Application::TakeNotices(), testing::ElementsAre(testing::HasSubstr("last good copy")));
 }
+
+TEST(DesktopDevices, TellTheGameWhenTheyMakeTheProfileFolderAgain) {
+    setenv("ALSOFT_DRIVERS", "null", 1);
+    const TestLog log;
+    const TemporaryFolder folder;
+    DesktopDevices devices(folder.Path());
+    const World world({.contentFolder = folder.Path()}, devices.All());
+    Preferences::SetInt("coins", 12);
+    Preferences::Save();
+    std::filesystem::remove_all(folder.Path());
+
+    Preferences::SetInt("coins", 13);
+    Preferences::Save();
+    EXPECT_THAT(Application::TakeNotices(), testing::ElementsAre(testing::HasSubstr("deleted while the game ran")));
+}

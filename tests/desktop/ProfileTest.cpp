@@ -216,6 +216,70 @@ TEST_F(ProfileTest, RefusesASecondInstance) {
     EXPECT_NO_THROW(Profile(folder.Path()));
 }
 
+TEST_F(ProfileTest, MakesItsFolderAgainWhenItIsDeletedWhilePlayingAndSaysSo) {
+    std::vector<std::string> told;
+    {
+        Profile profile(folder.Path(), [&](std::string notice) { told.push_back(std::move(notice)); });
+        profile.Preferences().Save(oldGame);
+        profile.ServiceData().Save({{"rank", 3}});
+        fs::remove_all(folder.Path());
+        profile.Preferences().Save(newGame);
+        EXPECT_THAT(told, testing::ElementsAre(HasSubstr("deleted while the game ran")));
+        EXPECT_THROW(Profile(folder.Path()), FolderTakenError) << "the new folder is not locked";
+    }
+    ExpectIntact(newGame);
+    EXPECT_TRUE((Profile(folder.Path()).ServiceData().Load() == PreferenceValues{{"rank", 3}}));
+    EXPECT_TRUE(ReadProfileFile(folder / "last-good.db").at("game") == newGame);
+}
+
+TEST_F(ProfileTest, NeverWritesIntoItsDeletedFolderOnceAnotherInstanceHasTakenIt) {
+    const std::string copy = folder / "last-good.db";
+    const auto expectSecondGame = [&] {
+        EXPECT_TRUE(ReadProfileFile(file).at("game") == newGame);
+        EXPECT_TRUE(ReadProfileFile(copy).at("game") == newGame);
+    };
+    {
+        Profile first(folder.Path());
+        first.Preferences().Save(oldGame);
+        fs::remove_all(folder.Path());
+        {
+            Profile second(folder.Path());
+            second.Preferences().Save(newGame);
+            EXPECT_THAT([&] { first.Preferences().Save(Game(1, 'c')); },
+                        testing::ThrowsMessage<FolderTakenError>(HasSubstr("deleted while the game ran")));
+        }
+        expectSecondGame();
+        // Quit, the second leaves its game behind, which is no more the first one's to overwrite.
+        EXPECT_THROW(first.Preferences().Save(Game(2, 'c')), FolderTakenError);
+    }
+    expectSecondGame();
+}
+
+TEST_F(ProfileTest, BringsUpToDateALastGoodCopyThatMayNotBeWrittenButNeverOneFoundDamaged) {
+    const std::string copy = folder / "last-good.db";
+    const auto makeReadOnly = [](const std::string& path) { fs::permissions(path, static_cast<fs::perms>(0444)); };
+    fs::permissions(folder.Path(), fs::perms::all); // for the ordinary user
+    EXPECT_EQ(0, InChildProcess([&] {
+                  BecomeOrdinaryUser();
+                  SaveAndClose(oldGame);
+                  makeReadOnly(copy);
+                  SaveAndClose(newGame);
+                  EXPECT_TRUE(ReadProfileFile(copy).at("game") == newGame);
+
+                  // Damaged while the game runs, after it was read, and put back read-only.
+                  makeReadOnly(copy);
+                  Profile profile(folder.Path());
+                  WriteFile(copy + ".tmp", "damaged");
+                  makeReadOnly(copy + ".tmp");
+                  fs::rename(copy + ".tmp", copy);
+                  profile.Preferences().Save(oldGame);
+              }));
+    EXPECT_EQ(ReadFile(copy + ".damaged-1"), "damaged");
+    WriteFile(file, "damaged as well");
+    EXPECT_THAT(Profile(folder.Path()).RecoveryNotice(), HasSubstr("last good copy"));
+    ExpectIntact(oldGame);
+}
+
 TEST_F(ProfileTest, PlaysFromAReadOnlyFolderButRefusesAnUnreadableFile) {
     SaveAndClose(oldGame);
     for (const std::string& path : {file, folder / "last-good.db", folder.Path()})

@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -16,8 +17,16 @@ FolderLock::FolderLock(const std::string& folder)
     // Any other failure is a file system without locks, which is no reason not to play.
     if (flock(descriptor, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
         close(descriptor);
-        throw std::runtime_error("The game is already running with the profile in " + folder);
+        throw FolderTakenError("The game is already running with the profile in " + folder);
     }
+}
+
+bool FolderLock::IsStillAt(const std::string& folder) const {
+    // The open descriptor keeps the locked folder's inode, so its number cannot be given to a new folder meanwhile.
+    struct stat locked {};
+    struct stat there {};
+    return fstat(descriptor, &locked) == 0 && stat(folder.c_str(), &there) == 0 && locked.st_dev == there.st_dev &&
+           locked.st_ino == there.st_ino;
 }
 
 FolderLock::~FolderLock() {

@@ -25,8 +25,9 @@ void TryTo(std::string_view purpose, Function function) {
 
 } // namespace
 
-Profile::Profile(const std::string& profileFolder)
-    : folder(fs::absolute(profileFolder)), current{folder + "/profile.db"}, lastGood{folder + "/last-good.db"} {
+Profile::Profile(const std::string& profileFolder, std::function<void(std::string)> tell)
+    : folder(fs::absolute(profileFolder)), current{folder + "/profile.db"}, lastGood{folder + "/last-good.db"},
+      tellPlayer(tell ? std::move(tell) : [](const std::string& text) { LogWarning(text); }) {
     TryTo("make the profile folder", [this] { fs::create_directories(folder); });
     if (std::error_code unreachable; !fs::exists(folder, unreachable))
         return;
@@ -60,29 +61,62 @@ void Profile::Load() {
     recoveryNotice = fmt::format(
         "Your saved game was {}. {}", current.isDamaged ? "damaged and has been set aside" : "missing",
         hasGoodCopy ? "The last good copy is used instead." : "There is no good copy, so the game starts afresh.");
-    TryTo("restore the profile", [this] { current.Write(contents); });
+    TryTo("restore the profile", [this] { Write(current, contents); });
 }
 
 void Profile::Save(ProfileContents changed) {
-    if (!lock)
-        ClaimFolderLate();
-    current.Write(changed);
+    Write(current, changed);
     contents = std::move(changed);
     isCopyOutOfDate = true;
 }
 
+// Every write goes through here, so that none can land in a folder that is no longer this instance's.
+void Profile::Write(File& file, const ProfileContents& written) {
+    HoldFolder();
+    file.Write(written);
+}
+
+void Profile::HoldFolder() {
+    if (lock && lock->IsStillAt(folder))
+        return;
+    if (!lock && !isFolderLost)
+        return ClaimFolderLate(); // it could not be made at the start
+    // Deleted or moved away under this game, most likely by a player starting again. Another game may have been
+    // started on the folder since, and may have saved there and quit.
+    lock.reset();
+    isFolderLost = true;
+    try {
+        ClaimFolderLate();
+    } catch (const FolderTakenError&) {
+        throw FolderTakenError(fmt::format(
+            "the profile folder {} was deleted while the game ran, and another game keeps its profile there now",
+            folder));
+    }
+    isFolderLost = false;
+    tellPlayer(fmt::format("The profile folder {} was deleted while the game ran, so the game has made it again to "
+                           "keep your progress. To start afresh, quit the game first, then delete the folder.",
+                           folder));
+    current.Write(contents); // the game as it was last saved, before whatever is written now
+}
+
 void Profile::ClaimFolderLate() {
     fs::create_directories(folder);
-    if (fs::exists(current.path) || fs::exists(lastGood.path))
-        throw std::runtime_error("another saved game has appeared in " + folder);
     lock.emplace(folder);
+    try {
+        // Looked for only once the folder is locked, so that no other instance can save there in between.
+        if (fs::exists(current.path) || fs::exists(lastGood.path))
+            throw FolderTakenError("another saved game has appeared in " + folder);
+    } catch (...) {
+        lock.reset();
+        throw;
+    }
 }
 
 void Profile::UpdateLastGoodCopy() {
     if (!isCopyOutOfDate)
         return;
     TryTo("copy the profile", [this] {
-        lastGood.Write(contents);
+        Write(lastGood, contents);
         isCopyOutOfDate = false;
     });
 }

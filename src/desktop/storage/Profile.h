@@ -3,6 +3,7 @@
 #include "desktop/storage/FolderLock.h"
 #include "desktop/storage/ProfileFile.h"
 
+#include <functional>
 #include <optional>
 
 namespace desktop {
@@ -13,10 +14,13 @@ namespace desktop {
 //     profile.db.damaged-N    a file that was found damaged, exactly as it was found
 // A profile.db without a game in it counts as missing: the game goes on from the copy, if that holds one.
 // A folder that cannot be made or written to can still be played in; its saves fail until that changes.
+// Nothing is ever written into a folder that another instance holds, or has saved a game in. A folder deleted while the
+// game runs is made again, when no other instance has taken its place meanwhile.
 class Profile {
 public:
-    // Throws when another instance has the folder, or when saved data is there that may not be read.
-    explicit Profile(const std::string& folder);
+    // Throws when another instance has the folder, or when saved data is there that may not be read. What the player
+    // should hear of later is told to tellPlayer (or logged without one).
+    explicit Profile(const std::string& folder, std::function<void(std::string)> tellPlayer = {});
     ~Profile();
 
     engine::PreferenceStorage& Preferences() { return preferences; }
@@ -52,6 +56,8 @@ private:
 
     void Load();
     void Save(ProfileContents changed);
+    void Write(File& file, const ProfileContents& written);
+    void HoldFolder();
     void ClaimFolderLate();
     void UpdateLastGoodCopy();
 
@@ -63,7 +69,9 @@ private:
     File lastGood;
     ProfileContents contents;
     bool isCopyOutOfDate = false;
+    bool isFolderLost = false; // deleted under the game, and not yet taken back
     std::string recoveryNotice;
+    std::function<void(std::string)> tellPlayer;
     Section preferences{*this, GAME_SECTION};
     Section serviceData{*this, "services"};
 };

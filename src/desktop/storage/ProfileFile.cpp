@@ -141,8 +141,13 @@ ProfileContents ReadProfileFile(const std::string& path) {
 }
 
 void WriteProfileFile(const std::string& path, const ProfileContents& contents) {
-    if (fs::exists(path))
-        return ReplaceRows(path, contents);
+    if (fs::exists(path)) {
+        if (access(path.c_str(), W_OK) == 0)
+            return ReplaceRows(path, contents);
+        // A file that may not be written, as one copied back from a read-only backup, is replaced whole, as a new one
+        // would be. Read first: a damaged file is its caller's to set aside, never to vanish unseen.
+        ReadProfileFile(path);
+    }
     const std::string draft = path + ".new";
     // A journal without its database would be played back into the new one.
     for (const std::string& leftover : {draft, draft + "-journal", path + "-journal"})

@@ -18,7 +18,8 @@ public:
 // A profile file is an SQLite database with a row, and a checksum, for each value. Both operations throw on failure.
 // Reading first rolls back a write that was interrupted.
 ProfileContents ReadProfileFile(const std::string& path);
-// Replaces the contents in one transaction. A file that does not exist yet appears whole or not at all.
+// Replaces the contents in one transaction. A file that does not exist yet appears whole or not at all, and so does one
+// that may not be written to in a folder that may: it is replaced by a new file, unless it is damaged.
 void WriteProfileFile(const std::string& path, const ProfileContents& contents);
 
 } // namespace desktop
