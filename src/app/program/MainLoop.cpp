@@ -28,7 +28,12 @@ void SayItEndsUnsaved(const std::string& failure) {
 } // namespace
 
 int MainLoop::Run() {
-    Play();
+    try {
+        Play();
+    } catch (const DamagedInstall&) {
+        SaveBeforeTheDamageIsShown();
+        throw;
+    }
     return *exitStatus;
 }
 
@@ -108,6 +113,17 @@ void MainLoop::AskWhatToDo(const std::string& failure) {
                                 "you did since the last save.",
                                 failure),
          .buttons = {{"Try again", standins::Palette::GREEN, tryAgain}, {"Quit", standins::Palette::RED, quit}}});
+}
+
+// The box that names the damaged file ends the game, so this is the last chance to keep the player's progress. Whatever
+// goes wrong here is only logged: the damage is what the player must hear of.
+void MainLoop::SaveBeforeTheDamageIsShown() {
+    try {
+        if (const std::string failure = game.Quit(); !failure.empty())
+            LogError(fmt::format("The progress could not be saved either ({})", failure));
+    } catch (const std::exception& error) {
+        LogError(fmt::format("The progress could not be saved either ({})", error.what()));
+    }
 }
 
 } // namespace app

@@ -16,6 +16,7 @@ public:
 
     // Until the window is closed or the game asks to quit, and the progress is saved; returns the exit status. When the
     // save at the end fails, the player is asked whether to try again, but a signal ends the game with an error.
+    // A damaged install is thrown on once the progress has been saved.
     int Run();
 
 private:
@@ -29,6 +30,7 @@ private:
     bool IsEnding() const;
     void End();
     void AskWhatToDo(const std::string& failure);
+    void SaveBeforeTheDamageIsShown();
 
     Game& game;
     desktop::Window& window;
