@@ -6,6 +6,8 @@
 #include "engine/base/WorldLocal.h"
 #include "engine/host/Application.h"
 #include "engine/scene/Scene.h"
+#include "engine/storage/PreferenceTable.h"
+#include "engine/storage/Preferences.h"
 #include "platform/privacy/NxPrivacyManager.h"
 #include "standins/HostOverlay.h"
 #include "standins/StandIns.h"
@@ -71,9 +73,11 @@ void Game::SetFocus(bool has) {
         world.NotifyFocus(has);
 }
 
-void Game::Quit() {
+std::string Game::Quit() {
     SetInBackground(true);
     world.NotifyQuit();
+    ServiceData().Save(); // the services save at once, but one of theirs may still wait for a retry
+    return Preferences::SaveFailure();
 }
 
 } // namespace app

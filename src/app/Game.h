@@ -24,8 +24,10 @@ public:
     void SetInBackground(bool isIn);
     void SetFocus(bool has);
     bool IsInBackground() const { return isInBackground; }
-    // Enters the background, then lets everything finish and save. No tick may follow.
-    void Quit();
+    // Enters the background, then lets everything finish and save. Returns why the progress could not be saved, or
+    // nothing when it was. No tick may follow, unless the save failed and the game is brought back from the background
+    // to be quit again later.
+    std::string Quit();
 
 private:
     engine::World world;

@@ -70,3 +70,22 @@ TEST(Preferences, ReportsAFailingSaveOnceAndRetriesUntilItWorks) {
     world.Relaunch();
     EXPECT_EQ(Preferences::GetInt("coins"), 5);
 }
+
+// What the game asks about at the end: a failure in either store, until a save of it has worked.
+TEST(Preferences, SaysWhyEitherStoreIsLeftUnsaved) {
+    TestWorld world;
+    EXPECT_EQ(Preferences::SaveFailure(), "");
+    world.devices.serviceData.isFull = true;
+    ServiceData().Set("rank", 3);
+    ServiceData().Save();
+    EXPECT_EQ(Preferences::SaveFailure(), "the storage is full");
+    world.devices.serviceData.isFull = false;
+    world.devices.preferences.isFull = true;
+    Preferences::SetInt("coins", 5);
+    Preferences::Save();
+    ServiceData().Save();
+    EXPECT_EQ(Preferences::SaveFailure(), "the storage is full") << "the game's own store";
+    world.devices.preferences.isFull = false;
+    Preferences::Save();
+    EXPECT_EQ(Preferences::SaveFailure(), "");
+}

@@ -1,5 +1,6 @@
 #include "playtest/Stage.h"
 
+#include "engine/base/Log.h"
 #include "engine/storage/Preferences.h"
 
 #include <fmt/core.h>
@@ -37,16 +38,22 @@ void Stage::CreateGame() {
 }
 
 Stage::~Stage() {
-    game->Quit();
+    Quit();
 }
 
 void Stage::Relaunch() {
-    game->Quit();
+    Quit();
     game.reset();
     devices.platform.SetQuitRequested(false);
     ++settings.seed; // no launch repeats the random numbers of the last
     CreateGame();
     Launch();
+}
+
+// The progress of the run is lost with that save, so the playtest has failed.
+void Stage::Quit() {
+    if (const std::string failure = game->Quit(); !failure.empty())
+        LogError(fmt::format("The progress could not be saved at the end ({})", failure));
 }
 
 Ref<SceneObject> Stage::Instantiate(std::string_view path, Ref<Transform> parent) {

@@ -58,6 +58,7 @@ public:
 
 private:
     void CreateGame();
+    void Quit();
     const engine::DrawList& BuildDrawList();
 
     StageSettings settings;

@@ -2,8 +2,11 @@
 
 #include "app/Game.h"
 #include "desktop/window/TickPacer.h"
+#include "engine/base/Log.h"
 #include "engine/host/Platform.h"
+#include "standins/HostOverlay.h"
 
+#include <fmt/core.h>
 #include <thread>
 
 using namespace desktop;
@@ -14,13 +17,33 @@ namespace {
 
 constexpr std::chrono::milliseconds BACKGROUND_NAP{50};
 
+Platform& CurrentPlatform(Game& game) {
+    return *game.GetWorld().GetDevices().platform;
+}
+
+void SayItEndsUnsaved(const std::string& failure) {
+    fmt::print(stderr, "flightless: quit without saving: your progress could not be saved ({})\n", failure);
+}
+
 } // namespace
 
-void MainLoop::Run() {
+int MainLoop::Run() {
+    try {
+        Play();
+    } catch (const DamagedInstall&) {
+        SaveBeforeTheDamageIsShown();
+        throw;
+    }
+    return *exitStatus;
+}
+
+void MainLoop::Play() {
     TickPacer pacer(TickPacer::Clock::now());
-    while (!IsOver()) {
+    while (!exitStatus) {
         window.PollEvents({this, &MainLoop::Window_OnEvent});
-        if (game.IsInBackground()) {
+        if (IsEnding()) {
+            End();
+        } else if (game.IsInBackground()) {
             std::this_thread::sleep_for(BACKGROUND_NAP);
             pacer = TickPacer(TickPacer::Clock::now());
         } else {
@@ -28,7 +51,6 @@ void MainLoop::Run() {
             std::this_thread::sleep_until(pacer.NextTick());
         }
     }
-    game.Quit();
 }
 
 void MainLoop::Window_OnEvent(WindowEvent event) {
@@ -37,13 +59,14 @@ void MainLoop::Window_OnEvent(WindowEvent event) {
     case WindowEvent::Restored: return game.SetInBackground(false);
     case WindowEvent::FocusLost: return game.SetFocus(false);
     case WindowEvent::FocusGained: return game.SetFocus(true);
-    case WindowEvent::Closed: isClosed = true;
+    case WindowEvent::Closed: ending = std::max(ending, Ending::Player); return;
+    case WindowEvent::Stopped: ending = Ending::Signal; return;
     }
 }
 
 // Only the last one is drawn, so a slow machine drops pictures before it slows the game.
 void MainLoop::RunTicks(int count) {
-    for (int left = count; left > 0 && !IsOver(); --left)
+    for (int left = count; left > 0 && !IsEnding() && !exitStatus; --left)
         game.GetWorld().Tick(left == 1 ? Action<>(this, &MainLoop::Draw) : nullptr);
 }
 
@@ -52,8 +75,55 @@ void MainLoop::Draw() {
     window.Present();
 }
 
-bool MainLoop::IsOver() const {
-    return isClosed || game.GetWorld().GetDevices().platform->IsQuitRequested();
+bool MainLoop::IsEnding() const {
+    return ending != Ending::None || CurrentPlatform(game).IsQuitRequested();
+}
+
+void MainLoop::End() {
+    const bool canAsk = ending != Ending::Signal;
+    ending = Ending::None;
+    CurrentPlatform(game).SetQuitRequested(false);
+    const std::string failure = game.Quit();
+    if (failure.empty()) {
+        exitStatus = EXIT_SUCCESS;
+    } else if (!canAsk) {
+        SayItEndsUnsaved(failure);
+        exitStatus = EXIT_FAILURE;
+    } else {
+        game.SetInBackground(false);
+        AskWhatToDo(failure);
+    }
+}
+
+void MainLoop::AskWhatToDo(const std::string& failure) {
+    LogWarning(fmt::format("The progress could not be saved at the end ({}): asking the player", failure));
+    if (std::exchange(isAsking, true))
+        return; // the window was closed again while the question was open: that was trying again
+    const auto tryAgain = [this] {
+        isAsking = false;
+        ending = std::max(ending, Ending::Player);
+    };
+    const auto quit = [this, failure] {
+        SayItEndsUnsaved(failure);
+        exitStatus = EXIT_FAILURE;
+    };
+    standins::HostOverlay::Instance().Show(
+        {.title = "Not saved",
+         .message = fmt::format("Your progress could not be saved ({}). Make room and try again, or quit and lose what "
+                                "you did since the last save.",
+                                failure),
+         .buttons = {{"Try again", standins::Palette::GREEN, tryAgain}, {"Quit", standins::Palette::RED, quit}}});
+}
+
+// The box that names the damaged file ends the game, so this is the last chance to keep the player's progress. Whatever
+// goes wrong here is only logged: the damage is what the player must hear of.
+void MainLoop::SaveBeforeTheDamageIsShown() {
+    try {
+        if (const std::string failure = game.Quit(); !failure.empty())
+            LogError(fmt::format("The progress could not be saved either ({})", failure));
+    } catch (const std::exception& error) {
+        LogError(fmt::format("The progress could not be saved either ({})", error.what()));
+    }
 }
 
 } // namespace app

@@ -3,6 +3,8 @@
 #include "desktop/window/Window.h"
 #include "engine/render/FrameBuilder.h"
 
+#include <optional>
+
 namespace app {
 
 class Game;
@@ -12,19 +14,30 @@ class MainLoop {
 public:
     MainLoop(Game& game, desktop::Window& window) : game(game), window(window) {}
 
-    // Until the window is closed or the game asks to quit.
-    void Run();
+    // Until the window is closed or the game asks to quit, and the progress is saved; returns the exit status. When the
+    // save at the end fails, the player is asked whether to try again, but a signal ends the game with an error.
+    // A damaged install is thrown on once the progress has been saved.
+    int Run();
 
 private:
+    // Who asked the game to end.
+    enum class Ending { None, Player, Signal };
+
+    void Play();
     void Window_OnEvent(desktop::WindowEvent event);
     void RunTicks(int count);
     void Draw();
-    bool IsOver() const;
+    bool IsEnding() const;
+    void End();
+    void AskWhatToDo(const std::string& failure);
+    void SaveBeforeTheDamageIsShown();
 
     Game& game;
     desktop::Window& window;
     engine::FrameBuilder frameBuilder;
-    bool isClosed = false;
+    Ending ending = Ending::None;
+    bool isAsking = false;
+    std::optional<int> exitStatus;
 };
 
 } // namespace app

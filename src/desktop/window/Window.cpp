@@ -30,7 +30,8 @@ constexpr std::pair<SDL_Keycode, Key> KEYS[] = {
 constexpr std::pair<SDL_WindowEventID, WindowEvent> WINDOW_EVENTS[] = {
     {SDL_WINDOWEVENT_MINIMIZED, WindowEvent::Minimised},  {SDL_WINDOWEVENT_RESTORED, WindowEvent::Restored},
     {SDL_WINDOWEVENT_MAXIMIZED, WindowEvent::Restored},   {SDL_WINDOWEVENT_SHOWN, WindowEvent::Restored},
-    {SDL_WINDOWEVENT_FOCUS_LOST, WindowEvent::FocusLost}, {SDL_WINDOWEVENT_FOCUS_GAINED, WindowEvent::FocusGained}};
+    {SDL_WINDOWEVENT_FOCUS_LOST, WindowEvent::FocusLost}, {SDL_WINDOWEVENT_FOCUS_GAINED, WindowEvent::FocusGained},
+    {SDL_WINDOWEVENT_CLOSE, WindowEvent::Closed}};
 
 template <class T>
 T* OrFail(T* made, std::string_view what) {
@@ -145,6 +146,7 @@ Window::Video::Video(bool isOffscreen) {
         SDL_SetHint(SDL_HINT_VIDEODRIVER, SDL_getenv("WAYLAND_DISPLAY") ? "x11,wayland" : "x11");
     }
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0"); // so that a quit comes only from a signal
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
     if (SDL_Init(SDL_INIT_VIDEO) != 0)
         throw std::runtime_error(fmt::format("no display was found ({})", SDL_GetError()));
@@ -185,11 +187,11 @@ void Window::SetIcon(Image icon) {
 void Window::PollEvents(const Action<WindowEvent>& report) {
     if (isHangUpPending) {
         isHangUpPending = 0;
-        report(WindowEvent::Closed);
+        report(WindowEvent::Stopped);
     }
     for (SDL_Event event; SDL_PollEvent(&event);) {
         if (event.type == SDL_QUIT) {
-            report(WindowEvent::Closed);
+            report(WindowEvent::Stopped);
         } else if (event.type == SDL_SYSWMEVENT) {
             NoteServerSize(*event.syswm.msg);
         } else if (event.type == SDL_WINDOWEVENT) {

@@ -32,7 +32,8 @@ struct WindowSettings {
     bool isOffscreen = false; // needs no display, and is only good for capturing pictures
 };
 
-enum class WindowEvent { Minimised, Restored, FocusLost, FocusGained, Closed };
+// Closed is the player's doing. Stopped is a signal's, with nobody at the window who could be asked anything.
+enum class WindowEvent { Minimised, Restored, FocusLost, FocusGained, Closed, Stopped };
 
 // The game's window with its graphics, mouse and keys. There is one at a time, and it outlives the world it shows.
 class Window {
@@ -49,7 +50,7 @@ public:
     engine::Vector2 ScreenSize() const { return screenSize; }
     void SetIcon(engine::Image icon);
 
-    // Gives the mouse and the keys to the InputFeed, and reports the rest. SIGINT, SIGTERM and SIGHUP count as closing.
+    // Gives the mouse and the keys to the InputFeed, and reports the rest. SIGINT, SIGTERM and SIGHUP stop the game.
     void PollEvents(const engine::Action<WindowEvent>& report);
     void Draw(const engine::DrawList& list);
     // What was drawn, until it is presented.

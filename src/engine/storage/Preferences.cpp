@@ -62,6 +62,10 @@ void Preferences::RetryFailedSaves() {
     tables->services.RetryIfDue();
 }
 
+std::string Preferences::SaveFailure() {
+    return !tables->game.Failure().empty() ? tables->game.Failure() : tables->services.Failure();
+}
+
 PreferenceTable& ServiceData() {
     return tables->services;
 }

@@ -26,6 +26,8 @@ public:
 
     // Once a tick, from the world.
     static void RetryFailedSaves();
+    // Why something is still unsaved after a failed save, in this store or in ServiceData(); empty when nothing is.
+    static std::string SaveFailure();
 };
 
 // A second store in the profile, for whatever stands in for the machine and the online services. The game's own
