@@ -37,7 +37,8 @@ void MainLoop::Window_OnEvent(WindowEvent event) {
     case WindowEvent::Restored: return game.SetInBackground(false);
     case WindowEvent::FocusLost: return game.SetFocus(false);
     case WindowEvent::FocusGained: return game.SetFocus(true);
-    case WindowEvent::Closed: isClosed = true;
+    case WindowEvent::Closed: isClosed = true; return;
+    case WindowEvent::DisplayLost: isDisplayLost = true;
     }
 }
 
@@ -53,7 +54,7 @@ void MainLoop::Draw() {
 }
 
 bool MainLoop::IsOver() const {
-    return isClosed || game.GetWorld().GetDevices().platform->IsQuitRequested();
+    return isClosed || isDisplayLost || game.GetWorld().GetDevices().platform->IsQuitRequested();
 }
 
 } // namespace app

@@ -12,8 +12,9 @@ class MainLoop {
 public:
     MainLoop(Game& game, desktop::Window& window) : game(game), window(window) {}
 
-    // Until the window is closed or the game asks to quit.
+    // Until the window is closed, its display is lost or the game asks to quit.
     void Run();
+    bool IsDisplayLost() const { return isDisplayLost; }
 
 private:
     void Window_OnEvent(desktop::WindowEvent event);
@@ -25,6 +26,7 @@ private:
     desktop::Window& window;
     engine::FrameBuilder frameBuilder;
     bool isClosed = false;
+    bool isDisplayLost = false;
 };
 
 } // namespace app

@@ -17,7 +17,8 @@ constexpr bool IS_DEBUG_BUILD = false;
 constexpr bool IS_DEBUG_BUILD = true;
 #endif
 
-void Play(const app::Options& options) {
+// The exit status.
+int Play(const app::Options& options) {
     const std::string content = app::Game::InstalledContent();
     // First, so that a second instance is refused before a window comes up.
     desktop::DesktopDevices devices(options.profileFolder.empty() ? desktop::DesktopDevices::DefaultProfileFolder()
@@ -31,7 +32,12 @@ void Play(const app::Options& options) {
                    devices.All());
     window.SetIcon(app::Game::Icon()->ReadPixels());
     game.Launch();
-    app::MainLoop(game, window).Run();
+    app::MainLoop loop(game, window);
+    loop.Run();
+    if (!loop.IsDisplayLost())
+        return EXIT_SUCCESS;
+    fmt::print(stderr, "flightless: the connection to the display broke, so the game has ended\n");
+    return EXIT_FAILURE;
 }
 
 int Fail(const std::string& message) {
@@ -47,8 +53,7 @@ int main(int count, char** arguments) {
     if (const int* exitCode = std::get_if<int>(&parsed))
         return *exitCode;
     try {
-        Play(std::get<app::Options>(parsed));
-        return EXIT_SUCCESS;
+        return Play(std::get<app::Options>(parsed));
     } catch (const DamagedInstall& damage) {
         return Fail(damage.what() + std::string("\nBuild the game again (./play), or install it again."));
     } catch (const std::exception& error) {
