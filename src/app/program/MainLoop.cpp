@@ -60,7 +60,8 @@ void MainLoop::Window_OnEvent(WindowEvent event) {
     case WindowEvent::FocusLost: return game.SetFocus(false);
     case WindowEvent::FocusGained: return game.SetFocus(true);
     case WindowEvent::Closed: ending = std::max(ending, Ending::Player); return;
-    case WindowEvent::Stopped: ending = Ending::Signal; return;
+    case WindowEvent::Stopped: ending = std::max(ending, Ending::Signal); return;
+    case WindowEvent::DisplayLost: ending = Ending::DisplayLost; return;
     }
 }
 
@@ -80,13 +81,15 @@ bool MainLoop::IsEnding() const {
 }
 
 void MainLoop::End() {
-    const bool canAsk = ending != Ending::Signal;
-    ending = Ending::None;
+    // With none noted, the game itself asked to quit: the player did, in its menu.
+    const Ending cause = std::max(std::exchange(ending, Ending::None), Ending::Player);
     CurrentPlatform(game).SetQuitRequested(false);
     const std::string failure = game.Quit();
+    if (cause == Ending::DisplayLost)
+        fmt::print(stderr, "flightless: the connection to the display broke, so the game has ended\n");
     if (failure.empty()) {
-        exitStatus = EXIT_SUCCESS;
-    } else if (!canAsk) {
+        exitStatus = cause == Ending::DisplayLost ? EXIT_FAILURE : EXIT_SUCCESS;
+    } else if (cause != Ending::Player) {
         SayItEndsUnsaved(failure);
         exitStatus = EXIT_FAILURE;
     } else {

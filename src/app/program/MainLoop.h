@@ -14,14 +14,14 @@ class MainLoop {
 public:
     MainLoop(Game& game, desktop::Window& window) : game(game), window(window) {}
 
-    // Until the window is closed or the game asks to quit, and the progress is saved; returns the exit status. When the
-    // save at the end fails, the player is asked whether to try again, but a signal ends the game with an error.
-    // A damaged install is thrown on once the progress has been saved.
+    // Until the window is closed, its display is lost or the game asks to quit, and the progress is saved; returns the
+    // exit status. When the save at the end fails, the player is asked whether to try again, but a signal or a lost
+    // display ends the game with an error. A damaged install is thrown on once the progress has been saved.
     int Run();
 
 private:
-    // Who asked the game to end.
-    enum class Ending { None, Player, Signal };
+    // What asked the game to end, from the least to the most pressing.
+    enum class Ending { None, Player, Signal, DisplayLost };
 
     void Play();
     void Window_OnEvent(desktop::WindowEvent event);

@@ -17,6 +17,7 @@ constexpr bool IS_DEBUG_BUILD = false;
 constexpr bool IS_DEBUG_BUILD = true;
 #endif
 
+// The exit status.
 int Play(const app::Options& options) {
     const std::string content = app::Game::InstalledContent();
     // First, so that a second instance is refused before a window comes up.

@@ -88,6 +88,23 @@ void CloseOnHangUp() {
     sigaction(SIGHUP, &action, nullptr);
 }
 
+// Xlib's own handler of a broken connection ends the process there and then, deep inside a tick, and the exit handlers
+// then free the world under the frames that still use it. Returning hands the end to the exit handler of the display,
+// which the window sets to note the loss instead (TakeOverDisplayLoss). SDL's second connection, which the game leaves
+// idle until SDL quits, keeps the exit that Xlib gives every display.
+int ReturnFromIoError(Display*) {
+    return 0;
+}
+
+// The display and the server's window, when SDL drives X11.
+std::optional<SDL_SysWMinfo> X11Of(SDL_Window* window) {
+    SDL_SysWMinfo system;
+    SDL_VERSION(&system.version);
+    if (!SDL_GetWindowWMInfo(window, &system) || system.subsystem != SDL_SYSWM_X11)
+        return std::nullopt;
+    return system;
+}
+
 // The graphics driver keeps what it allocates in its own globals, and is unloaded when SDL quits without freeing it.
 // Once a library is unloaded, the leak checker of a sanitized build can no longer see its globals and reports all that
 // they pointed to as leaked. Kept loaded until the process ends, the driver is checked like any other library.
@@ -142,6 +159,7 @@ Window::Video::Video(bool isOffscreen) {
         CloseOnHangUp();
         // By default Xlib ends the process over a driver that cannot make a context, before we can say what is wrong.
         XSetErrorHandler([](Display*, XErrorEvent*) { return 0; });
+        XSetIOErrorHandler(&ReturnFromIoError);
         // Left to itself SDL would fall back to a window that nobody can see. The environment still overrides this.
         SDL_SetHint(SDL_HINT_VIDEODRIVER, SDL_getenv("WAYLAND_DISPLAY") ? "x11,wayland" : "x11");
     }
@@ -153,7 +171,8 @@ Window::Video::Video(bool isOffscreen) {
 }
 
 Window::Video::~Video() {
-    SDL_Quit();
+    if (!isLost)
+        SDL_Quit();
 }
 
 Window::Window(const WindowSettings& settings)
@@ -164,13 +183,23 @@ Window::Window(const WindowSettings& settings)
     KeepLibrariesLoaded();
     if (settings.isOffscreen)
         return;
+    TakeOverDisplayLoss();
     FollowServerSize();
     SDL_SetWindowMinimumSize(window.get(), MIN_WIDTH, MIN_HEIGHT);
     SDL_GL_SetSwapInterval(1);
     SDL_StopTextInput();
 }
 
-Window::~Window() = default;
+// What a lost display held is left as it is. SDL would wait for ever for the server to say that the window is hidden,
+// and then sync a second connection that still takes the server to be there, which Xlib would end the process over
+// (ReturnFromIoError). SDL's globals still point to all of it, so the leak checker does not count it as lost. The
+// pictures and buffers are the driver's, and are freed as usual.
+Window::~Window() {
+    if (!video.isLost)
+        return;
+    static_cast<void>(context.release());
+    static_cast<void>(window.release());
+}
 
 void Window::ShowError(const std::string& text) {
     SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Flightless", text.c_str(), nullptr);
@@ -189,7 +218,7 @@ void Window::PollEvents(const Action<WindowEvent>& report) {
         isHangUpPending = 0;
         report(WindowEvent::Stopped);
     }
-    for (SDL_Event event; SDL_PollEvent(&event);) {
+    for (SDL_Event event; !video.isLost && SDL_PollEvent(&event);) {
         if (event.type == SDL_QUIT) {
             report(WindowEvent::Stopped);
         } else if (event.type == SDL_SYSWMEVENT) {
@@ -204,9 +233,14 @@ void Window::PollEvents(const Action<WindowEvent>& report) {
             FeedInput(event);
         }
     }
+    if (video.isLost)
+        report(WindowEvent::DisplayLost);
 }
 
 void Window::Draw(const DrawList& list) {
+    // The driver asks the server about the window to draw in it, and waits on the server to show it.
+    if (video.isLost)
+        return;
     const Letterbox letterbox{SizeOf(&SDL_GL_GetDrawableSize), screenSize};
     const Rect area = letterbox.Area();
     graphics->SetViewport(letterbox.windowSize, area, area.width / screenSize.x);
@@ -220,6 +254,8 @@ Image Window::Capture() {
 }
 
 void Window::Present() {
+    if (video.isLost)
+        return;
     SDL_GL_SwapWindow(window.get());
 }
 
@@ -264,15 +300,21 @@ Vector2 Window::ToScreen(int x, int y) const {
 // from each notice of a change that the server sends, which costs no round trip. SDL passes those notices on once asked
 // to; any still queued, unread, when it is asked are passed on too.
 void Window::FollowServerSize() {
-    SDL_SysWMinfo system;
-    SDL_VERSION(&system.version);
+    const std::optional<SDL_SysWMinfo> system = X11Of(window.get());
     XWindowAttributes shown;
-    if (!SDL_GetWindowWMInfo(window.get(), &system) || system.subsystem != SDL_SYSWM_X11 ||
-        !XGetWindowAttributes(system.info.x11.display, system.info.x11.window, &shown))
+    if (!system || !XGetWindowAttributes(system->info.x11.display, system->info.x11.window, &shown))
         return;
-    serverWindow = system.info.x11.window;
+    serverWindow = system->info.x11.window;
     serverSize = Vector2(shown.width, shown.height);
     SDL_EventState(SDL_SYSWMEVENT, SDL_ENABLE);
+}
+
+// Once Xlib's handler has returned, the display is left broken: each call on it does nothing, and returns at once.
+void Window::TakeOverDisplayLoss() {
+    if (const std::optional<SDL_SysWMinfo> system = X11Of(window.get()))
+        XSetIOErrorExitHandler(
+            system->info.x11.display, [](Display*, void* isLost) { *static_cast<bool*>(isLost) = true; },
+            &video.isLost);
 }
 
 void Window::NoteServerSize(const SDL_SysWMmsg& message) {

@@ -33,13 +33,17 @@ struct WindowSettings {
 };
 
 // Closed is the player's doing. Stopped is a signal's, with nobody at the window who could be asked anything.
-enum class WindowEvent { Minimised, Restored, FocusLost, FocusGained, Closed, Stopped };
+// DisplayLost: the connection to the display server broke (a logout, the server's crash, the desktop killing the
+// window). The window has then stopped drawing and will touch the display no more, down to its destruction.
+enum class WindowEvent { Minimised, Restored, FocusLost, FocusGained, Closed, Stopped, DisplayLost };
 
 // The game's window with its graphics, mouse and keys. There is one at a time, and it outlives the world it shows.
 class Window {
 public:
     // Throws, with one line for the player, when there is no display or no OpenGL ES.
     explicit Window(const WindowSettings& settings);
+    Window(const Window&) = delete; // the display keeps its address
+    Window& operator=(const Window&) = delete;
     ~Window();
 
     // For a player who may have started the game from a menu, with nowhere to read what went wrong. Returns once the
@@ -51,6 +55,7 @@ public:
     void SetIcon(engine::Image icon);
 
     // Gives the mouse and the keys to the InputFeed, and reports the rest. SIGINT, SIGTERM and SIGHUP stop the game.
+    // A lost display is reported at each call from then on.
     void PollEvents(const engine::Action<WindowEvent>& report);
     void Draw(const engine::DrawList& list);
     // What was drawn, until it is presented.
@@ -58,11 +63,15 @@ public:
     void Present();
 
 private:
+    // SDL's video, and on X11 the connection to the display.
     struct Video {
         explicit Video(bool isOffscreen);
         ~Video();
+
+        bool isLost = false; // set by Xlib, in place of ending the process
     };
 
+    void TakeOverDisplayLoss();
     void FeedInput(const SDL_Event& event);
     engine::Vector2 ToScreen(int x, int y) const;
     void ToggleFullscreen();
