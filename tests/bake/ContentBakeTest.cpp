@@ -299,6 +299,9 @@ TEST_F(ContentBake, NamesEveryBadFileWithItsLineOnEveryRun) {
          Svg("<g class='piece' id='i' data-gradient='y'><rect width='4' height='8' fill='red'/>"
              "<rect x='4' width='4' height='8' fill='blue'/></g>"),
          ":2: expected each row of 'i' to be one colour"},
+        {"streaming/Resources/badge.svg", Svg("<rect width='10' height='10'/>"),
+         ":1: expected no folder named Resources"},
+        {"streaming/maps/OldResources/veil.png", "", ":1: expected no folder named Resources, or ending in"},
     };
     Write("a/good.yaml", "a: 1");
     Write("art/ui/good.svg", Svg(Block("good")));

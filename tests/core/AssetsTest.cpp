@@ -39,19 +39,26 @@ struct LateLoader final : ITextureLoader {
     NativeHandle released = nullptr;
 };
 
-// The build's content, but with loose files of its own, of which one is cut to half its length.
-struct ContentWithAFileCutShort {
-    explicit ContentWithAFileCutShort(const std::string& looseFile) {
+// The build's content, but with loose files of its own.
+struct ContentWithOwnLooseFiles {
+    ContentWithOwnLooseFiles() {
         const std::filesystem::path baked = TestWorld::BakedContent();
         for (const char* shared : {"Resources", "host"})
             std::filesystem::create_directory_symlink(baked / shared, folder / shared);
         std::filesystem::copy(baked / "StreamingAssets", folder / "StreamingAssets",
                               std::filesystem::copy_options::recursive);
-        const std::string cut = folder / ("StreamingAssets/" + looseFile);
-        std::filesystem::resize_file(cut, std::filesystem::file_size(cut) / 2);
     }
+    std::string LooseFile(const std::string& file) const { return folder / ("StreamingAssets/" + file); }
 
     TemporaryFolder folder;
+};
+
+// Of which one is cut to half its length.
+struct ContentWithAFileCutShort : ContentWithOwnLooseFiles {
+    explicit ContentWithAFileCutShort(const std::string& looseFile) {
+        const std::string cut = LooseFile(looseFile);
+        std::filesystem::resize_file(cut, std::filesystem::file_size(cut) / 2);
+    }
 };
 
 } // namespace
@@ -71,10 +78,14 @@ TEST(AssetLink, FindsResourcesAndLooseFilesThroughTheIdentifierMap) {
 }
 
 // A path names a resource by "Resources/" in it and a loose file by "StreamingAssets/", wherever the folder stands and
-// whatever the extension; the first time a folder stands in the path counts, and a path with both is a resource. A half
-// made on its own takes a path without its folder as it stands, as it does a loose file's own path or an address.
+// whatever the extension; the first time a folder stands in the path counts, and a path with both is a resource, which
+// is never read as a loose file even where there is one. A half made on its own takes a path without its folder as it
+// stands, as it does a loose file's own path or an address.
 TEST(AssetLink, TellsAResourceFromALooseFileByTheFolderInItsPath) {
-    TestWorld world;
+    const ContentWithOwnLooseFiles content;
+    for (const char* file : {"Textures/icon.png", "icon", "Resources/icon.png"})
+        WriteFile(content.LooseFile(file), "loose");
+    TestWorld world({.contentFolder = content.folder.Path()});
     // In the expected paths, "@" is the folder of loose files and "=" the path itself.
     const auto expand = [](const char* path, const char* expected) {
         const std::string_view text = expected;
@@ -89,23 +100,24 @@ TEST(AssetLink, TellsAResourceFromALooseFileByTheFolderInItsPath) {
         const char* name;
         const char* resourceAlone;
         const char* streamingAlone;
+        bool isRead; // as a loose file, by GetWWW and GetWWWAsync
     } cases[] = {
         {"Assets/Resources/templates/managers/Scheduler.asset", "templates/managers/Scheduler", "", "Scheduler",
-         "templates/managers/Scheduler", "="},
+         "templates/managers/Scheduler", "=", false},
         {"Assets/Resources/Fx/Resources/FX_A.v2.data", "Fx/Resources/FX_A.v2", "", "FX_A.v2", "Fx/Resources/FX_A.v2",
-         "="},
-        {"Mods/Resources/icon.png", "icon", "", "icon", "icon", "="},
-        {"Assets/Resources/icon", "", "", "", "", "="},
-        {"Assets/StreamingAssets/Textures/icon.png", "", "@Textures/icon.png", "icon", "=", "@Textures/icon.png"},
-        {"Mods/StreamingAssets/icon", "", "@icon", "", "=", "@icon"},
+         "=", false},
+        {"Mods/Resources/icon.png", "icon", "", "icon", "icon", "=", false},
+        {"Assets/Resources/icon", "", "", "", "", "=", false},
+        {"Assets/StreamingAssets/Textures/icon.png", "", "@Textures/icon.png", "icon", "=", "@Textures/icon.png", true},
+        {"Mods/StreamingAssets/icon", "", "@icon", "", "=", "@icon", true},
         {"Assets/StreamingAssets/Resources/icon.png", "icon", "@Resources/icon.png", "icon", "icon",
-         "@Resources/icon.png"},
+         "@Resources/icon.png", false},
         {"Assets/Resources/StreamingAssets/icon.png", "StreamingAssets/icon", "@icon.png", "icon",
-         "StreamingAssets/icon", "@icon.png"},
-        {"levels/Debut", "", "", "", "=", "="},
-        {"icon.png", "", "", "icon", "=", "="},
-        {"/opt/game/StreamingAssets/icon.png", "", "=", "icon", "=", "="},
-        {"https://example.org/StreamingAssets/icon.png", "", "=", "icon", "=", "="},
+         "StreamingAssets/icon", "@icon.png", false},
+        {"levels/Debut", "", "", "", "=", "=", false},
+        {"icon.png", "", "", "icon", "=", "=", false},
+        {"/opt/game/StreamingAssets/icon.png", "", "=", "icon", "=", "=", false},
+        {"https://example.org/StreamingAssets/icon.png", "", "=", "icon", "=", "=", false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.path);
@@ -117,6 +129,12 @@ TEST(AssetLink, TellsAResourceFromALooseFileByTheFolderInItsPath) {
         EXPECT_EQ(link.Name(), c.name);
         EXPECT_EQ(AssetResource(c.path).ResourcePath(), expand(c.path, c.resourceAlone));
         EXPECT_EQ(AssetStreaming(c.path).StreamingAssetPath(), expand(c.path, c.streamingAlone));
+        EXPECT_EQ(static_cast<bool>(AssetLink(c.path).GetWWW()), c.isRead);
+        std::optional<bool> isReadLater;
+        AssetLink(c.path).GetWWWAsync(
+            [&](const AssetStreaming::Request& request) { isReadLater = static_cast<bool>(request); });
+        EXPECT_TRUE(world.RunUntil([&] { return isReadLater.has_value(); }, 5)) << "no answer from GetWWWAsync";
+        EXPECT_EQ(isReadLater, c.isRead);
     }
 }
 

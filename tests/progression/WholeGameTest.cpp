@@ -24,13 +24,15 @@
 
 #include <cmath>
 #include <limits>
+#include <map>
 
 using namespace engine;
 
 namespace {
 
-// Every key that the game writes under a name of its own, and whether it holds one of the game's numbers.
-enum Kind { Other, Count };
+// Every key that the game writes under a name of its own, and whether it holds one of the game's numbers: a count,
+// which it stores as a whole number, or an amount, which it stores as a float.
+enum Kind { Other, Count, Amount };
 const struct {
     const char* key;
     Kind kind;
@@ -38,7 +40,7 @@ const struct {
                   {"all_upgrades_sompleted", Other},
                   {"bonus_reward_date", Other},
                   {"challenges_opened_time", Other},
-                  {"coins_count", Count},
+                  {"coins_count", Amount},
                   {"coins_count_for_tap_penguin", Count},
                   {"coins_price_for_scroll_items_notification", Count},
                   {"completed_daily_gifts_sequences", Count},
@@ -53,7 +55,7 @@ const struct {
                   {"current_day_return_count", Count},
                   {"current_egg_index", Count},
                   {"current_generation_level", Count},
-                  {"current_ideal_angle_help_value", Count},
+                  {"current_ideal_angle_help_value", Amount},
                   {"current_received_credits", Count},
                   {"current_social_upgrade_type", Other},
                   {"daily_tournament_config", Other},
@@ -102,7 +104,7 @@ const struct {
                   {"last_video_shown_date", Other},
                   {"matches_count", Count},
                   {"matches_count_after_tutorial", Count},
-                  {"max_distance_current_level", Count},
+                  {"max_distance_current_level", Amount},
                   {"mission_main_reward_value", Count},
                   {"missions_generation_last_date", Other},
                   {"next_missions_generation_date", Other},
@@ -125,33 +127,40 @@ const struct {
                   {"today_allowed_daily_reward", Other},
                   {"today_allowed_revive", Count},
                   {"today_offered_popups", Other},
-                  {"total_earned_coins", Count},
-                  {"total_minutes_in_game", Count},
-                  {"total_spend_coins", Count},
+                  {"total_earned_coins", Amount},
+                  {"total_minutes_in_game", Amount},
+                  {"total_spend_coins", Amount},
                   {"total_video_show_count", Count},
                   {"were_challenges_opened", Other}};
 
+struct NumberKey {
+    std::string key;
+    Kind kind;
+};
+
 // Every key that holds a number of the game's own.
-std::vector<std::string> CountKeys() {
-    std::vector<std::string> keys;
+std::vector<NumberKey> NumberKeys() {
+    std::vector<NumberKey> keys;
     for (const auto& saved : SAVED_KEYS)
-        if (saved.kind == Count)
-            keys.emplace_back(saved.key);
+        if (saved.kind != Other)
+            keys.push_back({saved.key, saved.kind});
     for (const MissionType type : EnumValues<MissionType>())
         for (const char* prefix : {"mission_progress_value_", "mission_progress_max_value_", "mission_reward_value_"})
-            keys.push_back(prefix + EnumName(type));
+            keys.push_back({prefix + EnumName(type), Amount});
     for (const UpgradeType type : EnumValues<UpgradeType>()) {
-        keys.push_back(EnumName(type));
-        keys.push_back("free_upgrade_" + EnumName(type));
+        keys.push_back({EnumName(type), Count});
+        keys.push_back({"free_upgrade_" + EnumName(type), Count});
     }
     for (const BitType type : EnumValues<BitType>())
-        keys.push_back(EnumName(type) + "_bit_ads_watched_prefix");
+        keys.push_back({EnumName(type) + "_bit_ads_watched_prefix", Count});
     return keys;
 }
 
 // Every key that the game writes.
 std::vector<std::string> StoredKeys() {
-    std::vector<std::string> keys = CountKeys();
+    std::vector<std::string> keys;
+    for (const NumberKey& number : NumberKeys())
+        keys.push_back(number.key);
     for (const auto& saved : SAVED_KEYS)
         if (saved.kind == Other)
             keys.emplace_back(saved.key);
@@ -186,20 +195,19 @@ TEST(SavedGame, GarbageUnderEveryKeyStillLetsTheGameStart) {
     }
 }
 
-// What the save holds under the key, stored as either kind of number, with the most that the game keeps of that kind.
-// A whole number is read exactly: as a float, a count one past its top near a billion would read as the top.
+// What the save holds under the key, read as the kind of number that the game stores there. A count is read and
+// compared as a whole number: as a float, a count one past its top near a billion would read as the top.
 struct StoredNumber {
-    explicit StoredNumber(const std::string& key) {
-        const int whole = Preferences::GetInt(key);
-        const float number = Preferences::GetFloat(key);
-        isWhole = static_cast<float>(whole) == number;
-        value = isWhole ? whole : static_cast<double>(number);
-    }
+    explicit StoredNumber(const NumberKey& number)
+        : isCount(number.kind == Count), count(Preferences::GetInt(number.key)),
+          amount(Preferences::GetFloat(number.key)) {}
 
-    double Most() const { return isWhole ? ANY_COUNT.highest : ANY_AMOUNT.highest; }
+    // Either kind, exactly.
+    double Value() const { return isCount ? static_cast<double>(count) : static_cast<double>(amount); }
 
-    double value;
-    bool isWhole;
+    bool isCount;
+    int count;
+    float amount;
 };
 
 // As a save edited by hand may hold them, in either kind of number. Two matches later every count that the game wrote
@@ -217,31 +225,35 @@ TEST(SavedGame, EveryCountStaysInItsRangeWhateverTheSaveHolds) {
         {[](std::string_view key) { Preferences::SetFloat(key, -3e38f); }, NAN},
     };
     for (const auto& c : cases) {
-        double spoilt = 0;
+        std::map<std::string, double> spoilt;
         TestGame game({}, {}, [&](TestWorld&) {
-            for (const std::string& key : CountKeys())
-                c.spoil(key);
-            spoilt = StoredNumber("kick_count").value;
+            for (const NumberKey& number : NumberKeys())
+                c.spoil(number.key);
+            for (const NumberKey& number : NumberKeys())
+                spoilt[number.key] = StoredNumber(number).Value();
         });
         autoplay::Bot bot([&] { game.Tick(); }, {}, 1);
         bot.PlayUntil(
             [] { return StatsManager::GameStats().MatchesInCurrentSession == 2 && autoplay::Bot::IsInMenu(); });
 
-        for (const std::string& key : CountKeys()) {
-            const StoredNumber count(key);
-            if (count.value == spoilt)
-                continue;                      // as the save held it: read as the nearest in range, but never written
-            EXPECT_GE(count.value, -1) << key; // none, for the few that may hold none
-            EXPECT_LE(count.value, count.Most()) << key;
+        for (const NumberKey& number : NumberKeys()) {
+            const StoredNumber stored(number);
+            if (stored.Value() == spoilt.at(number.key))
+                continue; // as the save held it: read as the nearest in range, but never written
+            EXPECT_GE(stored.Value(), -1) << number.key; // none, for the few that may hold none
+            if (stored.isCount)
+                EXPECT_LE(stored.count, ANY_COUNT.highest) << number.key;
+            else
+                EXPECT_LE(stored.amount, ANY_AMOUNT.highest) << number.key;
         }
         // The day's feet are written only when they change: a save that holds more than the most keeps what it held.
         for (const std::string key :
              {"sessions_count", "kick_count", "daily_tournament_distance", "count_attempts_before_win",
               "count_feets_in_day", "matches_count_after_tutorial", "matches_count"}) {
-            const double count = StoredNumber(key).value;
+            const double count = StoredNumber({key, Count}).Value();
             if (std::isnan(c.grown)) {
                 EXPECT_GT(count, 0) << key;
-            } else if (key != "count_feets_in_day" || count != spoilt) {
+            } else if (key != "count_feets_in_day" || count != spoilt.at(key)) {
                 EXPECT_EQ(count, c.grown) << key;
             }
         }

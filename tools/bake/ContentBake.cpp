@@ -43,7 +43,13 @@ std::string WithoutExtension(fs::path path) {
 
 Outputs BakeLooseFile(const Job& job) {
     const Source& source = job.sources.front();
-    const std::string path = "StreamingAssets/" + source.path.substr(STREAMING.size());
+    const std::string file = source.path.substr(STREAMING.size());
+    // The game takes a listed path through the resources' folder for a resource, even among the loose files, and would
+    // look for this one where it is not.
+    if (IdentifierMap::ResourceIn(IdentifierMap::LooseFilePath(file)))
+        throw ContentError(source.Line(), "expected no folder named Resources, or ending in Resources, in the path of "
+                                          "a loose file: the game would take the file for a resource");
+    const std::string path = "StreamingAssets/" + file;
     if (path.ends_with(".svg"))
         return {{WithoutExtension(path) + ".png", RenderPng(source)}};
     return {{path, source.bytes}};

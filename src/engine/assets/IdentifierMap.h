@@ -29,8 +29,9 @@ std::string Write(std::string_view identifier, std::string_view path);
 // The project paths that the bake lists for a resource ("levels/Debut") and for a loose file ("icon.png").
 std::string ResourcePath(std::string_view resource);
 std::string LooseFilePath(std::string_view file);
-// What follows the first of the folder in a path: for a resource without the file's extension, and so empty when
-// its name has none. Nothing when the folder is not in the path.
+// What follows the first of the folder in a path. For a resource that is cut before its last dot, even one in a
+// folder's name ("Assets/Resources/fx.v2/Flash" gives "fx"), and is empty when no dot stands between its first and
+// last characters ("Assets/Resources/Flash"). Nothing when the folder is not in the path.
 std::optional<std::string> ResourceIn(std::string_view path);
 std::optional<std::string_view> LooseFileIn(std::string_view path);
 
