@@ -60,4 +60,8 @@ engine::Devices DesktopDevices::All() {
             .platform = &parts->platform};
 }
 
+void DesktopDevices::Close() {
+    parts.reset();
+}
+
 } // namespace desktop

@@ -18,6 +18,9 @@ public:
     static std::string DefaultProfileFolder();
 
     engine::Devices All();
+    // Closes them before their time: the profile's last good copy is brought up to date and its folder is left free for
+    // another instance. Nothing may use them after this.
+    void Close();
 
 private:
     struct Parts;

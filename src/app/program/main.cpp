@@ -17,6 +17,15 @@ constexpr bool IS_DEBUG_BUILD = false;
 constexpr bool IS_DEBUG_BUILD = true;
 #endif
 
+// Runs the given function when it goes out of scope, however it is left.
+template <class Function>
+struct AtScopeEnd {
+    Function function;
+    ~AtScopeEnd() { function(); }
+};
+template <class Function>
+AtScopeEnd(Function) -> AtScopeEnd<Function>;
+
 // The exit status.
 int Play(const app::Options& options) {
     const std::string content = app::Game::InstalledContent();
@@ -24,6 +33,13 @@ int Play(const app::Options& options) {
     desktop::DesktopDevices devices(options.profileFolder.empty() ? desktop::DesktopDevices::DefaultProfileFolder()
                                                                   : options.profileFolder);
     desktop::Window window(options.window);
+    // Taking the window down waits on the display server, which a logout ends at about the same moment. So once the
+    // game is gone, the profile is closed before the window: the last good copy is up to date and the lock is free
+    // whatever the server does, and a display lost from then on ends the process at once.
+    const AtScopeEnd closeTheProfileFirst{[&] {
+        devices.Close();
+        window.SetProgressAtStake(false);
+    }};
     app::Game game({.contentFolder = content,
                     .seed = std::random_device()(),
                     .screenWidth = RoundToInt(window.ScreenSize().x),
@@ -32,6 +48,7 @@ int Play(const app::Options& options) {
                    devices.All());
     window.SetIcon(app::Game::Icon()->ReadPixels());
     game.Launch();
+    window.SetProgressAtStake(true); // from the first tick, the game may have something to save
     return app::MainLoop(game, window).Run();
 }
 

@@ -8,11 +8,14 @@
 #include <SDL.h>
 #include <SDL_syswm.h>
 #include <X11/Xlib.h>
+#include <atomic>
 #include <charconv>
 #include <csignal>
 #include <dlfcn.h>
 #include <fmt/format.h>
 #include <link.h>
+#include <poll.h>
+#include <unistd.h>
 
 using namespace engine;
 
@@ -90,10 +93,63 @@ void CloseOnHangUp() {
 
 // Xlib's own handler of a broken connection ends the process there and then, deep inside a tick, and the exit handlers
 // then free the world under the frames that still use it. Returning hands the end to the exit handler of the display,
-// which the window sets to note the loss instead (TakeOverDisplayLoss). SDL's second connection, which the game leaves
-// idle until SDL quits, keeps the exit that Xlib gives every display.
+// which is ours on every display (XOpenDisplay below).
 int ReturnFromIoError(Display*) {
     return 0;
+}
+
+std::atomic<bool> isDisplayLost = false;
+std::atomic<bool> isProgressAtStake = false;
+std::atomic<int> connections[4] = {-1, -1, -1, -1}; // the sockets of the displays opened, SDL's two among them
+
+// With nothing left to save, the process ends where it stands: once the connection is broken, Xlib and the graphics
+// driver may wait for ever for replies that will never come, and the exit handlers would free what the frames below
+// still use. The profile is closed by then, and its lock goes with the process. Safe in a signal handler.
+[[noreturn]] void EndOnTheSpot(bool isSaid) {
+    constexpr std::string_view LINE = "flightless: the connection to the display broke, so the game has ended\n";
+    if (!isSaid)
+        static_cast<void>(write(STDERR_FILENO, LINE.data(), LINE.size()));
+    _exit(EXIT_FAILURE);
+}
+
+// Xlib calls it once for each display whose connection breaks, and afterwards makes every call on that display return
+// at once with nothing.
+void NoteDisplayLoss(Display*, void*) {
+    const bool wasLost = isDisplayLost.exchange(true);
+    if (!isProgressAtStake)
+        EndOnTheSpot(wasLost);
+}
+
+bool HasTheServerHungUp() {
+    for (const std::atomic<int>& connection : connections) {
+        pollfd socket{.fd = connection, .events = POLLIN | POLLRDHUP, .revents = 0};
+        if (socket.fd >= 0 && poll(&socket, 1, 0) == 1 && (socket.revents & (POLLHUP | POLLRDHUP | POLLERR)))
+            return true;
+    }
+    return false;
+}
+
+struct sigaction crashHandlerBefore {};
+
+// The graphics driver reads the server's replies without looking, and a connection that broke inside one of its own
+// requests gives it none: it crashes before Xlib has seen anything. While nothing is at stake, a crash on a connection
+// that the server has closed is a lost display like any other. Any other crash goes on to the handler that was there
+// before, or to the system's.
+void EndOnACrashOverTheLostDisplay(int) {
+    if (HasTheServerHungUp())
+        EndOnTheSpot(isDisplayLost.exchange(true));
+    sigaction(SIGSEGV, &crashHandlerBefore, nullptr); // the faulting instruction runs again, into that handler
+}
+
+void CatchCrashesOverTheLostDisplay(bool isOn) {
+    if (!isOn) {
+        sigaction(SIGSEGV, &crashHandlerBefore, nullptr);
+        return;
+    }
+    struct sigaction action {};
+    action.sa_handler = &EndOnACrashOverTheLostDisplay;
+    sigemptyset(&action.sa_mask);
+    sigaction(SIGSEGV, &action, &crashHandlerBefore);
 }
 
 // The display and the server's window, when SDL drives X11.
@@ -121,6 +177,24 @@ void KeepLibrariesLoaded() {
 }
 
 } // namespace
+
+// Xlib gives each display it opens an exit handler that ends the process, and SDL opens two: the second carries its own
+// requests and is one that the game cannot reach. Defined in the program, this comes before Xlib's own for every
+// library that opens a display, so each connection notes its loss from the moment it is made, before SDL has even made
+// the window.
+extern "C" Display* XOpenDisplay(const char* name) {
+    static const auto open = reinterpret_cast<Display* (*)(const char*)>(dlsym(RTLD_NEXT, "XOpenDisplay"));
+    Display* display = open(name);
+    if (!display)
+        return nullptr;
+    XSetIOErrorExitHandler(display, &NoteDisplayLoss, nullptr);
+    for (std::atomic<int>& connection : connections) {
+        int free = -1;
+        if (connection.compare_exchange_strong(free, ConnectionNumber(display)))
+            break;
+    }
+    return display;
+}
 
 // SDL closes its connection to the session bus, but the bus library keeps its own set-up until the program calls
 // dbus_shutdown, which is only safe when nothing else in the process may still use the bus. We leave it, and the
@@ -160,6 +234,7 @@ Window::Video::Video(bool isOffscreen) {
         // By default Xlib ends the process over a driver that cannot make a context, before we can say what is wrong.
         XSetErrorHandler([](Display*, XErrorEvent*) { return 0; });
         XSetIOErrorHandler(&ReturnFromIoError);
+        CatchCrashesOverTheLostDisplay(true);
         // Left to itself SDL would fall back to a window that nobody can see. The environment still overrides this.
         SDL_SetHint(SDL_HINT_VIDEODRIVER, SDL_getenv("WAYLAND_DISPLAY") ? "x11,wayland" : "x11");
     }
@@ -171,7 +246,7 @@ Window::Video::Video(bool isOffscreen) {
 }
 
 Window::Video::~Video() {
-    if (!isLost)
+    if (!isDisplayLost)
         SDL_Quit();
 }
 
@@ -183,19 +258,17 @@ Window::Window(const WindowSettings& settings)
     KeepLibrariesLoaded();
     if (settings.isOffscreen)
         return;
-    TakeOverDisplayLoss();
     FollowServerSize();
     SDL_SetWindowMinimumSize(window.get(), MIN_WIDTH, MIN_HEIGHT);
     SDL_GL_SetSwapInterval(1);
     SDL_StopTextInput();
 }
 
-// What a lost display held is left as it is. SDL would wait for ever for the server to say that the window is hidden,
-// and then sync a second connection that still takes the server to be there, which Xlib would end the process over
-// (ReturnFromIoError). SDL's globals still point to all of it, so the leak checker does not count it as lost. The
-// pictures and buffers are the driver's, and are freed as usual.
+// What a display lost in play held is left as it is: SDL would wait for ever for the server to say that the window is
+// hidden. SDL's globals still point to all of it, so the leak checker does not count it as lost. The pictures and
+// buffers are the driver's, and are freed as usual.
 Window::~Window() {
-    if (!video.isLost)
+    if (!isDisplayLost)
         return;
     static_cast<void>(context.release());
     static_cast<void>(window.release());
@@ -203,6 +276,13 @@ Window::~Window() {
 
 void Window::ShowError(const std::string& text) {
     SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Flightless", text.c_str(), nullptr);
+}
+
+void Window::SetProgressAtStake(bool isAtStake) {
+    if (isProgressAtStake.exchange(isAtStake) == isAtStake)
+        return;
+    // In play, a crash must not pass for a lost display: the player's progress would go without a word.
+    CatchCrashesOverTheLostDisplay(!isAtStake);
 }
 
 void Window::SetIcon(Image icon) {
@@ -218,7 +298,7 @@ void Window::PollEvents(const Action<WindowEvent>& report) {
         isHangUpPending = 0;
         report(WindowEvent::Stopped);
     }
-    for (SDL_Event event; !video.isLost && SDL_PollEvent(&event);) {
+    for (SDL_Event event; !isDisplayLost && SDL_PollEvent(&event);) {
         if (event.type == SDL_QUIT) {
             report(WindowEvent::Stopped);
         } else if (event.type == SDL_SYSWMEVENT) {
@@ -233,13 +313,13 @@ void Window::PollEvents(const Action<WindowEvent>& report) {
             FeedInput(event);
         }
     }
-    if (video.isLost)
+    if (isDisplayLost)
         report(WindowEvent::DisplayLost);
 }
 
 void Window::Draw(const DrawList& list) {
     // The driver asks the server about the window to draw in it, and waits on the server to show it.
-    if (video.isLost)
+    if (isDisplayLost)
         return;
     const Letterbox letterbox{SizeOf(&SDL_GL_GetDrawableSize), screenSize};
     const Rect area = letterbox.Area();
@@ -254,7 +334,7 @@ Image Window::Capture() {
 }
 
 void Window::Present() {
-    if (video.isLost)
+    if (isDisplayLost)
         return;
     SDL_GL_SwapWindow(window.get());
 }
@@ -307,14 +387,6 @@ void Window::FollowServerSize() {
     serverWindow = system->info.x11.window;
     serverSize = Vector2(shown.width, shown.height);
     SDL_EventState(SDL_SYSWMEVENT, SDL_ENABLE);
-}
-
-// Once Xlib's handler has returned, the display is left broken: each call on it does nothing, and returns at once.
-void Window::TakeOverDisplayLoss() {
-    if (const std::optional<SDL_SysWMinfo> system = X11Of(window.get()))
-        XSetIOErrorExitHandler(
-            system->info.x11.display, [](Display*, void* isLost) { *static_cast<bool*>(isLost) = true; },
-            &video.isLost);
 }
 
 void Window::NoteServerSize(const SDL_SysWMmsg& message) {

@@ -53,6 +53,10 @@ public:
     // The virtual screen that suits it; resizing does not change this.
     engine::Vector2 ScreenSize() const { return screenSize; }
     void SetIcon(engine::Image icon);
+    // While progress is at stake, a lost display is reported by PollEvents, so that the game can save. Before the game
+    // plays, and once its profile is closed, there is nothing left to lose: a lost display then ends the process at
+    // once, with the line that says why and status 1, wherever the window or its driver happens to be.
+    void SetProgressAtStake(bool isAtStake);
 
     // Gives the mouse and the keys to the InputFeed, and reports the rest. SIGINT, SIGTERM and SIGHUP stop the game.
     // A lost display is reported at each call from then on.
@@ -67,11 +71,8 @@ private:
     struct Video {
         explicit Video(bool isOffscreen);
         ~Video();
-
-        bool isLost = false; // set by Xlib, in place of ending the process
     };
 
-    void TakeOverDisplayLoss();
     void FeedInput(const SDL_Event& event);
     engine::Vector2 ToScreen(int x, int y) const;
     void ToggleFullscreen();

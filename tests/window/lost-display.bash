@@ -1,0 +1,117 @@
+# What the tests of a lost display share: display servers of their own, the game on a profile, and how the game must
+# end once its display has gone. Sourced with PROGRAM set; each call of serve and start replaces the last one's.
+
+place=$(mktemp -d)
+server=
+game=
+trap 'stop_the_game; end_the_server; rm -rf "$place"' EXIT
+
+fail() {
+    echo "$*" >&2
+    cat "$place/log" >&2
+    exit 1
+}
+
+stop_the_game() {
+    [[ -n $game ]] || return 0
+    kill -KILL "$game" 2>/dev/null
+    wait "$game" 2>/dev/null
+    game=
+}
+
+end_the_server() {
+    [[ -n $server ]] || return 0
+    kill "$server" 2>/dev/null
+    wait "$server" 2>/dev/null
+    server=
+}
+
+serve() {
+    end_the_server
+    rm -f "$place/display"
+    Xvfb -displayfd 3 -screen 0 1280x720x24 -nolisten tcp 3>"$place/display" 2>/dev/null &
+    server=$!
+    for ((try = 0; try < 300; ++try)); do
+        [[ -s $place/display ]] && break
+        sleep 0.1
+    done
+    [[ -s $place/display ]] || fail "the display server did not start within 30 s"
+    export DISPLAY=:$(<"$place/display")
+}
+
+# start [PROFILE]: the game, in a window of 1280x720, on $place/profile unless another is named.
+start() {
+    profile=${1:-$place/profile}
+    launches=$(saved sessions_count)
+    : >"$place/log"
+    # An unknown locale is asked for its consent.
+    LC_ALL=C ALSOFT_DRIVERS=null "$PROGRAM" --profile "$profile" --size 1280x720 >>"$place/log" 2>&1 &
+    game=$!
+}
+
+# saved KEY [FILE]: a value of the saved game; 0 until it has been saved.
+saved() {
+    local value
+    value=$(sqlite3 -readonly "${2:-$profile/profile.db}" \
+        "SELECT value FROM preferences WHERE section = 'game' AND key = '$1'" 2>/dev/null) || true
+    echo "${value:-0}"
+}
+
+# repeat_until KEY VALUE TRIES COMMAND: repeats a command until a saved number has reached a value.
+repeat_until() {
+    for ((try = 0; try < $3; ++try)); do
+        (($(saved "$1") < $2)) || return 0
+        kill -0 "$game" 2>/dev/null || fail "the game ended while $1 was awaited"
+        "$4"
+    done
+    fail "$1 never reached $2"
+}
+
+wait_a_little() {
+    sleep 0.25
+}
+
+# The time of entering the game is saved again only when the game quits (or goes to the background, which nothing does
+# here): it tells whether the quit's save outlived the display.
+mark_the_save() {
+    entered=$(saved last_background_state_change_time)
+}
+
+# A load saves the launch count, once it is past the consent and the story.
+loaded() {
+    repeat_until sessions_count $((launches + 1)) 480 wait_a_little
+    mark_the_save
+}
+
+# ended SECONDS WHAT: the game has ended by itself within that time; its status is in $status.
+ended() {
+    for ((try = 0; try < $1 * 10; ++try)); do
+        kill -0 "$game" 2>/dev/null || break
+        sleep 0.1
+    done
+    if kill -0 "$game" 2>/dev/null; then
+        ! command -v gdb >/dev/null || gdb -p "$game" -batch -ex 'thread apply all bt' 2>/dev/null | grep '^#' >&2
+        stop_the_game
+        fail "the game did not end within $1 s once its display had gone ($2)"
+    fi
+    wait "$game"
+    status=$?
+    game=
+}
+
+# ended_as_a_lost_display WHAT: the game has ended soon, with status 1, and has said why, going wrong nowhere.
+ended_as_a_lost_display() {
+    ended 60 "$1"
+    ((status == 1)) || fail "the game ended with status $status, not 1 ($1)"
+    grep -q '^flightless: the connection to the display broke, so the game has ended$' "$place/log" ||
+        fail "the game did not say why it ended ($1)"
+    ! grep -q -e 'Sanitizer' -e 'runtime error' "$place/log" || fail "the game went wrong on its way out ($1)"
+    ! grep -q '^error' "$place/log" || fail "the game logged an error ($1)"
+}
+
+# saved_at_the_quit WHAT: the quit's save is in the profile, and in its last good copy.
+saved_at_the_quit() {
+    [[ $(saved last_background_state_change_time) != "$entered" ]] || fail "the quit was not saved ($1)"
+    [[ $(saved last_background_state_change_time "$profile/last-good.db") == "$(saved last_background_state_change_time)" ]] ||
+        fail "the last good copy was not brought up to date ($1)"
+}
