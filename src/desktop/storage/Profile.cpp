@@ -4,6 +4,7 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <filesystem>
 
 using namespace engine;
@@ -12,6 +13,11 @@ namespace fs = std::filesystem;
 namespace desktop {
 
 namespace {
+
+// A save in play stands the game still while it waits, and one that fails is tried again a few seconds later.
+constexpr std::chrono::milliseconds IN_PLAY_PATIENCE{100};
+// For all the saves of the end together: long enough for a backup, or a player looking in with a database tool.
+constexpr std::chrono::seconds ENDING_PATIENCE{5};
 
 // For upkeep that the game can do without.
 template <class Function>
@@ -37,6 +43,7 @@ Profile::Profile(const std::string& profileFolder, std::function<void(std::strin
 }
 
 Profile::~Profile() {
+    SetEnding(true);
     UpdateLastGoodCopy();
 }
 
@@ -64,6 +71,21 @@ void Profile::Load() {
     TryTo("restore the profile", [this] { Write(current, contents); });
 }
 
+void Profile::SetEnding(bool isEnding) {
+    if (!isEnding)
+        patientUntil.reset();
+    else if (!patientUntil)
+        patientUntil = std::chrono::steady_clock::now() + ENDING_PATIENCE;
+}
+
+std::chrono::milliseconds Profile::Patience() const {
+    if (!patientUntil)
+        return IN_PLAY_PATIENCE;
+    const auto left =
+        std::chrono::duration_cast<std::chrono::milliseconds>(*patientUntil - std::chrono::steady_clock::now());
+    return std::max(left, IN_PLAY_PATIENCE);
+}
+
 void Profile::Save(ProfileContents changed) {
     Write(current, changed);
     contents = std::move(changed);
@@ -73,7 +95,7 @@ void Profile::Save(ProfileContents changed) {
 // Every write goes through here, so that none can land in a folder that is no longer this instance's.
 void Profile::Write(File& file, const ProfileContents& written) {
     HoldFolder();
-    file.Write(written);
+    file.Write(written, Patience());
 }
 
 void Profile::HoldFolder() {
@@ -96,7 +118,7 @@ void Profile::HoldFolder() {
     tellPlayer(fmt::format("The profile folder {} was deleted while the game ran, so the game has made it again to "
                            "keep your progress. To start afresh, quit the game first, then delete the folder.",
                            folder));
-    current.Write(contents); // the game as it was last saved, before whatever is written now
+    current.Write(contents, Patience()); // the game as it was last saved, before whatever is written now
 }
 
 void Profile::ClaimFolderLate() {
@@ -151,14 +173,14 @@ std::optional<ProfileContents> Profile::File::Read() {
     return std::nullopt;
 }
 
-void Profile::File::Write(const ProfileContents& contents) {
+void Profile::File::Write(const ProfileContents& contents, std::chrono::milliseconds patience) {
     if (isDamaged)
         SetAside();
     try {
-        WriteProfileFile(path, contents);
+        WriteProfileFile(path, contents, patience);
     } catch (const DamagedFileError&) {
         SetAside();
-        WriteProfileFile(path, contents);
+        WriteProfileFile(path, contents, patience);
     }
 }
 

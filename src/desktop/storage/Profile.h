@@ -3,6 +3,7 @@
 #include "desktop/storage/FolderLock.h"
 #include "desktop/storage/ProfileFile.h"
 
+#include <chrono>
 #include <functional>
 #include <optional>
 
@@ -35,6 +36,7 @@ private:
 
         engine::PreferenceValues Load() const override;
         void Save(const engine::PreferenceValues& values) override;
+        void SetEnding(bool isEnding) override { profile.SetEnding(isEnding); }
 
     private:
         Profile& profile;
@@ -44,7 +46,7 @@ private:
     // One of the two databases. Once it is known to be damaged, it is moved away before anything is written.
     struct File {
         std::optional<ProfileContents> Read();
-        void Write(const ProfileContents& contents);
+        void Write(const ProfileContents& contents, std::chrono::milliseconds patience);
         void SetAside();
 
         std::string path;
@@ -55,6 +57,9 @@ private:
     static bool HoldsAGame(const ProfileContents& contents);
 
     void Load();
+    void SetEnding(bool isEnding);
+    // How long a write may wait for a file that another program holds.
+    std::chrono::milliseconds Patience() const;
     void Save(ProfileContents changed);
     void Write(File& file, const ProfileContents& written);
     void HoldFolder();
@@ -70,6 +75,8 @@ private:
     ProfileContents contents;
     bool isCopyOutOfDate = false;
     bool isFolderLost = false; // deleted under the game, and not yet taken back
+    // Set while the game ends.
+    std::optional<std::chrono::steady_clock::time_point> patientUntil;
     std::string recoveryNotice;
     std::function<void(std::string)> tellPlayer;
     Section preferences{*this, GAME_SECTION};
