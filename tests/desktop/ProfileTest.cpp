@@ -390,3 +390,52 @@ TEST_F(ProfileTest, PlaysFromAReadOnlyFolderButRefusesAnUnreadableFile) {
                   EXPECT_THROW(Profile(folder.Path()), std::runtime_error);
               }));
 }
+
+TEST_F(ProfileTest, SetsAsideALastGoodCopyThatCannotBeReadButNeverTheOnlyGameThereIs) {
+    const std::string copy = folder / "last-good.db";
+    const auto cutAWriteShort = [&] {
+        // The journal has room, the copy does not: as when a second signal ends the game in the middle of its copy.
+        InChildProcess([&] {
+            std::signal(SIGXFSZ, [](int) { raise(SIGKILL); });
+            LimitFileSize(50'000);
+            WriteProfileFile(copy, {{"game", newGame}});
+        });
+        ASSERT_TRUE(fs::exists(copy + "-journal"));
+        fs::permissions(copy, static_cast<fs::perms>(0444));
+    };
+    const auto makeUnreadable = [&] { fs::permissions(copy, fs::perms::none); };
+    fs::permissions(folder.Path(), fs::perms::all); // for the ordinary user
+    EXPECT_EQ(
+        0, InChildProcess([&] {
+            BecomeOrdinaryUser();
+            const struct {
+                const char* what;
+                std::function<void()> spoil;
+                const char* told;
+            } cases[] = {
+                {"read-only, beside the journal of a write cut short", cutAWriteShort, "a write to it was cut short"},
+                {"not to be read", makeUnreadable, "could not be read"},
+            };
+            int number = 0;
+            for (const auto& c : cases) {
+                SCOPED_TRACE(c.what);
+                SaveAndClose(oldGame);
+                c.spoil();
+                {
+                    Profile profile(folder.Path());
+                    EXPECT_THAT(profile.RecoveryNotice(), HasSubstr(c.told));
+                    EXPECT_THAT(profile.RecoveryNotice(), HasSubstr("set aside"));
+                    EXPECT_TRUE(profile.Preferences().Load() == oldGame);
+                }
+                EXPECT_TRUE(ReadProfileFile(copy).at("game") == oldGame);
+                EXPECT_TRUE(fs::exists(copy + ".damaged-" + std::to_string(++number)));
+                EXPECT_FALSE(fs::exists(copy + "-journal"));
+            }
+            EXPECT_TRUE(fs::exists(copy + ".damaged-1-journal")) << "the journal was not kept with its copy";
+
+            // Without a save, the copy may hold the only game there is.
+            fs::remove(file);
+            makeUnreadable();
+            EXPECT_THROW(Profile(folder.Path()), std::runtime_error);
+        }));
+}

@@ -49,10 +49,17 @@ Profile::~Profile() {
 
 void Profile::Load() {
     const std::optional<ProfileContents> saved = current.Read();
-    const std::optional<ProfileContents> copy = lastGood.Read();
-    if (saved && HoldsAGame(*saved)) {
+    const bool isSaveWhole = saved && HoldsAGame(*saved);
+    // Beside a whole save the copy is a spare, which never keeps the game from being played.
+    const std::optional<ProfileContents> copy = lastGood.Read(isSaveWhole);
+    if (isSaveWhole) {
         contents = *saved;
         isCopyOutOfDate = saved != copy;
+        if (lastGood.isDamaged)
+            recoveryNotice = fmt::format(
+                "The last good copy of your saved game {}, so it has been set aside, and a new one is made from your "
+                "save.",
+                lastGood.fault.empty() ? "was damaged" : fmt::format("could not be read ({})", lastGood.fault));
         return;
     }
     // A save that holds no game is as good as missing: played, it would overwrite the copy at once.
@@ -159,7 +166,7 @@ void Profile::Section::Save(const PreferenceValues& values) {
     profile.Save(std::move(changed));
 }
 
-std::optional<ProfileContents> Profile::File::Read() {
+std::optional<ProfileContents> Profile::File::Read(bool isSpare) {
     try {
         if (fs::exists(path))
             return ReadProfileFile(path);
@@ -168,7 +175,11 @@ std::optional<ProfileContents> Profile::File::Read() {
         isDamaged = true;
     } catch (const std::exception& error) {
         // Starting afresh here would sooner or later overwrite a game that may be perfectly good.
-        throw std::runtime_error(fmt::format("Cannot read the saved game {}: {}", path, error.what()));
+        if (!isSpare)
+            throw std::runtime_error(fmt::format("Cannot read the saved game {}: {}", path, error.what()));
+        LogWarning(fmt::format("{} cannot be read: {}", path, error.what()));
+        isDamaged = true;
+        fault = error.what();
     }
     return std::nullopt;
 }
@@ -189,9 +200,14 @@ void Profile::File::SetAside() {
     int number = 1;
     while (fs::exists(asideName(number)))
         ++number;
-    if (fs::exists(path))
+    if (fs::exists(path)) {
         fs::rename(path, asideName(number));
+        // The journal of a write cut short goes with its file: beside the new one, it would be played back into it.
+        if (fs::exists(path + "-journal"))
+            fs::rename(path + "-journal", asideName(number) + "-journal");
+    }
     isDamaged = false;
+    fault.clear();
 }
 
 } // namespace desktop

@@ -13,7 +13,8 @@ namespace desktop {
 //     profile.db              what was last saved
 //     last-good.db            a copy, brought up to date when the game starts and ends
 //     profile.db.damaged-N    a file that was found damaged, exactly as it was found
-// A profile.db without a game in it counts as missing: the game goes on from the copy, if that holds one.
+// A profile.db without a game in it counts as missing: the game goes on from the copy, if that holds one. Beside a
+// whole save, a copy that cannot be read is set aside and made again, as a damaged one is.
 // A folder that cannot be made or written to can still be played in; its saves fail until that changes.
 // Nothing is ever written into a folder that another instance holds, or has saved a game in. A folder deleted while the
 // game runs is made again, when no other instance has taken its place meanwhile.
@@ -45,12 +46,15 @@ private:
 
     // One of the two databases. Once it is known to be damaged, it is moved away before anything is written.
     struct File {
-        std::optional<ProfileContents> Read();
+        // Nothing when it is missing or damaged. One that cannot be read throws, unless it is a spare: then it is
+        // taken for damaged, and why is kept in fault.
+        std::optional<ProfileContents> Read(bool isSpare = false);
         void Write(const ProfileContents& contents, std::chrono::milliseconds patience);
         void SetAside();
 
         std::string path;
         bool isDamaged = false;
+        std::string fault;
     };
 
     // The services keep only what goes with a game: a save without one holds nothing to go on from.

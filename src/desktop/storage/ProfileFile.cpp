@@ -51,6 +51,10 @@ private:
         case SQLITE_NOTADB:
         case SQLITE_ERROR: // our statements are fixed, so it is the schema that is wrong
             throw DamagedFileError(sqlite3_errmsg(connection.get()));
+        case SQLITE_READONLY:
+            if (sqlite3_extended_errcode(connection.get()) == SQLITE_READONLY_ROLLBACK)
+                throw std::runtime_error("a write to it was cut short, and it may not be written to undo that");
+            [[fallthrough]];
         default: throw std::runtime_error(sqlite3_errmsg(connection.get()));
         }
     }
