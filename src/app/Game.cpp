@@ -6,6 +6,7 @@
 #include "engine/base/WorldLocal.h"
 #include "engine/host/Application.h"
 #include "engine/scene/Scene.h"
+#include "engine/storage/PreferenceStorage.h"
 #include "engine/storage/PreferenceTable.h"
 #include "engine/storage/Preferences.h"
 #include "platform/privacy/NxPrivacyManager.h"
@@ -74,10 +75,18 @@ void Game::SetFocus(bool has) {
 }
 
 std::string Game::Quit() {
+    SetStorageEnding(true);
     SetInBackground(true);
     world.NotifyQuit();
-    ServiceData().Save(); // the services save at once, but one of theirs may still wait for a retry
+    ServiceData().Save();    // the services save at once, but one of theirs may still wait for a retry
+    SetStorageEnding(false); // the game may be brought back, to ask what to do about a save that failed
     return Preferences::SaveFailure();
+}
+
+void Game::SetStorageEnding(bool isEnding) {
+    const Devices& devices = world.GetDevices();
+    for (PreferenceStorage* storage : {devices.preferences, devices.serviceData})
+        storage->SetEnding(isEnding);
 }
 
 } // namespace app

@@ -30,6 +30,9 @@ public:
     std::string Quit();
 
 private:
+    // While the game quits, its saves may wait a few seconds for a profile that another program holds.
+    void SetStorageEnding(bool isEnding);
+
     engine::World world;
     bool isInBackground = false;
     bool hasFocus = true;

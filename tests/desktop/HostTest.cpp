@@ -8,6 +8,7 @@
 
 #include <gmock/gmock.h>
 
+#include <csignal>
 #include <filesystem>
 #include <thread>
 
@@ -26,14 +27,20 @@ TEST(SystemClock, FollowsTheZoneThroughSummerTime) {
 TEST(LinuxPlatform, HandsALinkToTheOpenerAsOneUntouchedArgument) {
     const TemporaryFolder folder;
     const std::string opener = folder / "opener";
-    WriteFile(opener, "#!/bin/sh\nprintf '%s|' \"$@\" > \"$0.draft\" && mv \"$0.draft\" \"$0.got\"\n");
+    WriteFile(opener, "#!/bin/sh\nsed -n 's/^SigIgn:\\t//p' /proc/$$/status > \"$0.ignored\"\n"
+                      "printf '%s|' \"$@\" > \"$0.draft\" && mv \"$0.draft\" \"$0.got\"\n");
     std::filesystem::permissions(opener, std::filesystem::perms::owner_all);
 
     const std::string link = "https://example.org/?a=$(id) ;b='c'&d";
+    std::signal(SIGPIPE, SIG_IGN); // as the game has it
     ASSERT_TRUE(LinuxPlatform(opener).OpenUrl(link));
+    std::signal(SIGPIPE, SIG_DFL);
     while (!ReadFile(opener + ".got"))
         std::this_thread::yield();
     EXPECT_EQ(ReadFile(opener + ".got"), link + '|');
+    // A shell script cannot take back a signal that it was started with ignored.
+    EXPECT_EQ(std::stoull(ReadFile(opener + ".ignored").value_or("?"), nullptr, 16) & (1ULL << (SIGPIPE - 1)), 0U)
+        << "the opener was started with SIGPIPE ignored";
     EXPECT_FALSE(LinuxPlatform(folder / "missing").OpenUrl(link));
 }
 

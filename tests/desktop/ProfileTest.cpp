@@ -5,6 +5,7 @@
 #include "support/TestLog.h"
 
 #include <gmock/gmock.h>
+#include <poll.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -12,6 +13,8 @@
 #include <cmath>
 #include <csignal>
 #include <filesystem>
+#include <future>
+#include <thread>
 
 using namespace desktop;
 using namespace engine;
@@ -52,6 +55,57 @@ void BecomeOrdinaryUser() {
         ASSERT_EQ(setuid(65534), 0);
     }
 }
+
+// Another program, the sqlite3 command, reading the file in a transaction that it keeps open until released.
+class HeldRead {
+public:
+    explicit HeldRead(const std::string& path) {
+        int commands[2];
+        int answers[2];
+        if (pipe(commands) != 0 || pipe(answers) != 0)
+            throw std::runtime_error("no pipe for sqlite3");
+        child = fork();
+        if (child == 0) {
+            dup2(commands[0], STDIN_FILENO);
+            dup2(answers[1], STDOUT_FILENO);
+            for (const int end : {commands[0], commands[1], answers[0], answers[1]})
+                close(end);
+            execlp("sqlite3", "sqlite3", path.c_str(), nullptr);
+            _exit(127);
+        }
+        close(commands[0]);
+        close(answers[1]);
+        input = commands[1];
+        output = answers[0];
+        Send("BEGIN; SELECT count(*) FROM preferences;");
+        pollfd answer{output, POLLIN, 0};
+        char line[64];
+        isHeld = poll(&answer, 1, 30'000) == 1 && read(output, line, sizeof line) > 0;
+    }
+    ~HeldRead() { Release(); }
+
+    bool IsHeld() const { return isHeld; }
+
+    void Release() {
+        if (child <= 0)
+            return;
+        Send("COMMIT;");
+        close(input);
+        close(output);
+        waitpid(std::exchange(child, 0), nullptr, 0);
+    }
+
+private:
+    void Send(const std::string& sql) {
+        const std::string line = sql + '\n';
+        EXPECT_EQ(write(input, line.data(), line.size()), static_cast<ssize_t>(line.size()));
+    }
+
+    pid_t child = 0;
+    int input = -1;
+    int output = -1;
+    bool isHeld = false;
+};
 
 class ProfileTest : public testing::Test {
 protected:
@@ -121,6 +175,43 @@ TEST_F(ProfileTest, FailsASaveOnAFullDiskAndSucceedsOnceThereIsRoom) {
                   profile.Preferences().Save(newGame);
               }));
     ExpectIntact(newGame);
+}
+
+TEST_F(ProfileTest, WaitsAtTheEndForAFileThatAnotherProgramReadsButOnlyBrieflyInPlay) {
+    Profile profile(folder.Path());
+    profile.Preferences().Save(oldGame);
+    HeldRead held(file);
+    ASSERT_TRUE(held.IsHeld()) << "sqlite3 never answered";
+
+    // In play the game would stand still: the save gives up soon, to be tried again later.
+    EXPECT_THAT([&] { profile.Preferences().Save(newGame); },
+                testing::ThrowsMessage<std::runtime_error>(HasSubstr("locked")));
+
+    profile.Preferences().SetEnding(true);
+    auto saving = std::async(std::launch::async, [&] { profile.Preferences().Save(newGame); });
+    // A save waiting to commit keeps new readers out, so a read that is refused is the sign that it waits. The read
+    // is held on for a second after it, far longer than a save in play waits.
+    const auto isRefused = [&] {
+        try {
+            ReadProfileFile(file);
+            return false;
+        } catch (const std::runtime_error&) {
+            return true;
+        }
+    };
+    std::optional<std::chrono::steady_clock::time_point> refused;
+    for (int tries = 0; tries < 3'000; ++tries) {
+        if (saving.wait_for(std::chrono::milliseconds(10)) == std::future_status::ready)
+            break;
+        if (isRefused() && !refused)
+            refused = std::chrono::steady_clock::now();
+        if (refused && std::chrono::steady_clock::now() - *refused > std::chrono::seconds(1))
+            break;
+    }
+    held.Release();
+    EXPECT_NO_THROW(saving.get()) << "the save at the end did not wait for the read";
+    EXPECT_TRUE(refused) << "the save at the end never came to its commit";
+    EXPECT_TRUE(ReadProfileFile(file).at("game") == newGame);
 }
 
 TEST_F(ProfileTest, SetsADamagedFileAsideAndFallsBackToTheLastGoodCopy) {
@@ -298,4 +389,53 @@ TEST_F(ProfileTest, PlaysFromAReadOnlyFolderButRefusesAnUnreadableFile) {
                   BecomeOrdinaryUser();
                   EXPECT_THROW(Profile(folder.Path()), std::runtime_error);
               }));
+}
+
+TEST_F(ProfileTest, SetsAsideALastGoodCopyThatCannotBeReadButNeverTheOnlyGameThereIs) {
+    const std::string copy = folder / "last-good.db";
+    const auto cutAWriteShort = [&] {
+        // The journal has room, the copy does not: as when a second signal ends the game in the middle of its copy.
+        InChildProcess([&] {
+            std::signal(SIGXFSZ, [](int) { raise(SIGKILL); });
+            LimitFileSize(50'000);
+            WriteProfileFile(copy, {{"game", newGame}});
+        });
+        ASSERT_TRUE(fs::exists(copy + "-journal"));
+        fs::permissions(copy, static_cast<fs::perms>(0444));
+    };
+    const auto makeUnreadable = [&] { fs::permissions(copy, fs::perms::none); };
+    fs::permissions(folder.Path(), fs::perms::all); // for the ordinary user
+    EXPECT_EQ(
+        0, InChildProcess([&] {
+            BecomeOrdinaryUser();
+            const struct {
+                const char* what;
+                std::function<void()> spoil;
+                const char* told;
+            } cases[] = {
+                {"read-only, beside the journal of a write cut short", cutAWriteShort, "a write to it was cut short"},
+                {"not to be read", makeUnreadable, "could not be read"},
+            };
+            int number = 0;
+            for (const auto& c : cases) {
+                SCOPED_TRACE(c.what);
+                SaveAndClose(oldGame);
+                c.spoil();
+                {
+                    Profile profile(folder.Path());
+                    EXPECT_THAT(profile.RecoveryNotice(), HasSubstr(c.told));
+                    EXPECT_THAT(profile.RecoveryNotice(), HasSubstr("set aside"));
+                    EXPECT_TRUE(profile.Preferences().Load() == oldGame);
+                }
+                EXPECT_TRUE(ReadProfileFile(copy).at("game") == oldGame);
+                EXPECT_TRUE(fs::exists(copy + ".damaged-" + std::to_string(++number)));
+                EXPECT_FALSE(fs::exists(copy + "-journal"));
+            }
+            EXPECT_TRUE(fs::exists(copy + ".damaged-1-journal")) << "the journal was not kept with its copy";
+
+            // Without a save, the copy may hold the only game there is.
+            fs::remove(file);
+            makeUnreadable();
+            EXPECT_THROW(Profile(folder.Path()), std::runtime_error);
+        }));
 }

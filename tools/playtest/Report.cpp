@@ -41,7 +41,7 @@ void Report::Add(std::string_view key, const std::vector<std::string>& texts) {
 }
 
 void Report::Print() const {
-    fmt::print("{{{}\"errors\": {}}}\n", members, errorCount);
+    WriteLine(stdout, fmt::format("{{{}\"errors\": {}}}", members, errorCount));
 }
 
 void Report::Write(LogLevel level, std::string_view message) {
@@ -49,9 +49,9 @@ void Report::Write(LogLevel level, std::string_view message) {
         level = LogLevel::Info;
     if (level == LogLevel::Error) {
         if (++errorCount <= MAX_PRINTED_ERRORS || isVerbose)
-            fmt::print(stderr, "error: {}\n", message);
+            WriteLine(stderr, fmt::format("error: {}", message));
     } else if (level == LogLevel::Warning || isVerbose) {
-        fmt::print(stderr, "{}{}\n", level == LogLevel::Warning ? "warning: " : "", message);
+        WriteLine(stderr, fmt::format("{}{}", level == LogLevel::Warning ? "warning: " : "", message));
     }
 }
 

@@ -1,5 +1,7 @@
 #include "playtest/commands/Commands.h"
 
+#include <csignal>
+
 using namespace playtest;
 
 namespace {
@@ -18,5 +20,7 @@ constexpr CommandEntry COMMANDS[] = {
 } // namespace
 
 int main(int count, char** arguments) {
+    // As the game does, so that a report piped into a reader that stops early never cuts a run on a profile short.
+    std::signal(SIGPIPE, SIG_IGN);
     return RunCommandLine(COMMANDS, count, arguments);
 }

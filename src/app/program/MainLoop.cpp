@@ -22,7 +22,7 @@ Platform& CurrentPlatform(Game& game) {
 }
 
 void SayItEndsUnsaved(const std::string& failure) {
-    fmt::print(stderr, "flightless: quit without saving: your progress could not be saved ({})\n", failure);
+    WriteLine(stderr, fmt::format("flightless: quit without saving: your progress could not be saved ({})", failure));
 }
 
 } // namespace
@@ -86,7 +86,7 @@ void MainLoop::End() {
     CurrentPlatform(game).SetQuitRequested(false);
     const std::string failure = game.Quit();
     if (cause == Ending::DisplayLost)
-        fmt::print(stderr, "flightless: the connection to the display broke, so the game has ended\n");
+        WriteLine(stderr, "flightless: the connection to the display broke, so the game has ended");
     if (failure.empty()) {
         exitStatus = cause == Ending::DisplayLost ? EXIT_FAILURE : EXIT_SUCCESS;
     } else if (cause != Ending::Player) {

@@ -4,7 +4,7 @@
 #include "desktop/DesktopDevices.h"
 #include "engine/base/Log.h"
 
-#include <fmt/core.h>
+#include <csignal>
 #include <random>
 
 using namespace engine;
@@ -53,7 +53,7 @@ int Play(const app::Options& options) {
 }
 
 int Fail(const std::string& message) {
-    fmt::print(stderr, "flightless: {}\n", message);
+    WriteLine(stderr, "flightless: " + message);
     desktop::Window::ShowError(message);
     return EXIT_FAILURE;
 }
@@ -61,6 +61,8 @@ int Fail(const std::string& message) {
 } // namespace
 
 int main(int count, char** arguments) {
+    // A launcher's log or a pipe whose reader has gone must not end the game in play: see WriteLine.
+    std::signal(SIGPIPE, SIG_IGN);
     const std::variant<app::Options, int> parsed = app::Options::Parse(count, arguments);
     if (const int* exitCode = std::get_if<int>(&parsed))
         return *exitCode;

@@ -4,6 +4,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <cstdlib>
 #include <fstream>
 #include <sys/utsname.h>
@@ -39,10 +40,15 @@ bool LinuxPlatform::OpenUrl(const std::string& url) {
     std::string link = url;
     char* const arguments[] = {linkOpener.data(), link.data(), nullptr};
 
-    // In a session of its own, so that Ctrl+C in the game's terminal does not close the player's browser.
+    // In a session of its own, so that Ctrl+C in the game's terminal does not close the player's browser; and with
+    // SIGPIPE as programs expect it, not ignored as the game has it.
     posix_spawnattr_t attributes;
     posix_spawnattr_init(&attributes);
-    posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSID);
+    posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSID | POSIX_SPAWN_SETSIGDEF);
+    sigset_t defaults;
+    sigemptyset(&defaults);
+    sigaddset(&defaults, SIGPIPE);
+    posix_spawnattr_setsigdefault(&attributes, &defaults);
     pid_t child = 0;
     const int error = posix_spawnp(&child, linkOpener.c_str(), nullptr, &attributes, arguments, environ);
     posix_spawnattr_destroy(&attributes);

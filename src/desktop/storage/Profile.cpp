@@ -4,6 +4,7 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <filesystem>
 
 using namespace engine;
@@ -12,6 +13,11 @@ namespace fs = std::filesystem;
 namespace desktop {
 
 namespace {
+
+// A save in play stands the game still while it waits, and one that fails is tried again a few seconds later.
+constexpr std::chrono::milliseconds IN_PLAY_PATIENCE{100};
+// For all the saves of the end together: long enough for a backup, or a player looking in with a database tool.
+constexpr std::chrono::seconds ENDING_PATIENCE{5};
 
 // For upkeep that the game can do without.
 template <class Function>
@@ -37,15 +43,23 @@ Profile::Profile(const std::string& profileFolder, std::function<void(std::strin
 }
 
 Profile::~Profile() {
+    SetEnding(true);
     UpdateLastGoodCopy();
 }
 
 void Profile::Load() {
     const std::optional<ProfileContents> saved = current.Read();
-    const std::optional<ProfileContents> copy = lastGood.Read();
-    if (saved && HoldsAGame(*saved)) {
+    const bool isSaveWhole = saved && HoldsAGame(*saved);
+    // Beside a whole save the copy is a spare, which never keeps the game from being played.
+    const std::optional<ProfileContents> copy = lastGood.Read(isSaveWhole);
+    if (isSaveWhole) {
         contents = *saved;
         isCopyOutOfDate = saved != copy;
+        if (lastGood.isDamaged)
+            recoveryNotice = fmt::format(
+                "The last good copy of your saved game {}, so it has been set aside, and a new one is made from your "
+                "save.",
+                lastGood.fault.empty() ? "was damaged" : fmt::format("could not be read ({})", lastGood.fault));
         return;
     }
     // A save that holds no game is as good as missing: played, it would overwrite the copy at once.
@@ -64,6 +78,21 @@ void Profile::Load() {
     TryTo("restore the profile", [this] { Write(current, contents); });
 }
 
+void Profile::SetEnding(bool isEnding) {
+    if (!isEnding)
+        patientUntil.reset();
+    else if (!patientUntil)
+        patientUntil = std::chrono::steady_clock::now() + ENDING_PATIENCE;
+}
+
+std::chrono::milliseconds Profile::Patience() const {
+    if (!patientUntil)
+        return IN_PLAY_PATIENCE;
+    const auto left =
+        std::chrono::duration_cast<std::chrono::milliseconds>(*patientUntil - std::chrono::steady_clock::now());
+    return std::max(left, IN_PLAY_PATIENCE);
+}
+
 void Profile::Save(ProfileContents changed) {
     Write(current, changed);
     contents = std::move(changed);
@@ -73,7 +102,7 @@ void Profile::Save(ProfileContents changed) {
 // Every write goes through here, so that none can land in a folder that is no longer this instance's.
 void Profile::Write(File& file, const ProfileContents& written) {
     HoldFolder();
-    file.Write(written);
+    file.Write(written, Patience());
 }
 
 void Profile::HoldFolder() {
@@ -96,7 +125,7 @@ void Profile::HoldFolder() {
     tellPlayer(fmt::format("The profile folder {} was deleted while the game ran, so the game has made it again to "
                            "keep your progress. To start afresh, quit the game first, then delete the folder.",
                            folder));
-    current.Write(contents); // the game as it was last saved, before whatever is written now
+    current.Write(contents, Patience()); // the game as it was last saved, before whatever is written now
 }
 
 void Profile::ClaimFolderLate() {
@@ -137,7 +166,7 @@ void Profile::Section::Save(const PreferenceValues& values) {
     profile.Save(std::move(changed));
 }
 
-std::optional<ProfileContents> Profile::File::Read() {
+std::optional<ProfileContents> Profile::File::Read(bool isSpare) {
     try {
         if (fs::exists(path))
             return ReadProfileFile(path);
@@ -146,19 +175,23 @@ std::optional<ProfileContents> Profile::File::Read() {
         isDamaged = true;
     } catch (const std::exception& error) {
         // Starting afresh here would sooner or later overwrite a game that may be perfectly good.
-        throw std::runtime_error(fmt::format("Cannot read the saved game {}: {}", path, error.what()));
+        if (!isSpare)
+            throw std::runtime_error(fmt::format("Cannot read the saved game {}: {}", path, error.what()));
+        LogWarning(fmt::format("{} cannot be read: {}", path, error.what()));
+        isDamaged = true;
+        fault = error.what();
     }
     return std::nullopt;
 }
 
-void Profile::File::Write(const ProfileContents& contents) {
+void Profile::File::Write(const ProfileContents& contents, std::chrono::milliseconds patience) {
     if (isDamaged)
         SetAside();
     try {
-        WriteProfileFile(path, contents);
+        WriteProfileFile(path, contents, patience);
     } catch (const DamagedFileError&) {
         SetAside();
-        WriteProfileFile(path, contents);
+        WriteProfileFile(path, contents, patience);
     }
 }
 
@@ -167,9 +200,14 @@ void Profile::File::SetAside() {
     int number = 1;
     while (fs::exists(asideName(number)))
         ++number;
-    if (fs::exists(path))
+    if (fs::exists(path)) {
         fs::rename(path, asideName(number));
+        // The journal of a write cut short goes with its file: beside the new one, it would be played back into it.
+        if (fs::exists(path + "-journal"))
+            fs::rename(path + "-journal", asideName(number) + "-journal");
+    }
     isDamaged = false;
+    fault.clear();
 }
 
 } // namespace desktop

@@ -3,6 +3,7 @@
 #include "desktop/storage/FolderLock.h"
 #include "desktop/storage/ProfileFile.h"
 
+#include <chrono>
 #include <functional>
 #include <optional>
 
@@ -12,7 +13,8 @@ namespace desktop {
 //     profile.db              what was last saved
 //     last-good.db            a copy, brought up to date when the game starts and ends
 //     profile.db.damaged-N    a file that was found damaged, exactly as it was found
-// A profile.db without a game in it counts as missing: the game goes on from the copy, if that holds one.
+// A profile.db without a game in it counts as missing: the game goes on from the copy, if that holds one. Beside a
+// whole save, a copy that cannot be read is set aside and made again, as a damaged one is.
 // A folder that cannot be made or written to can still be played in; its saves fail until that changes.
 // Nothing is ever written into a folder that another instance holds, or has saved a game in. A folder deleted while the
 // game runs is made again, when no other instance has taken its place meanwhile.
@@ -35,6 +37,7 @@ private:
 
         engine::PreferenceValues Load() const override;
         void Save(const engine::PreferenceValues& values) override;
+        void SetEnding(bool isEnding) override { profile.SetEnding(isEnding); }
 
     private:
         Profile& profile;
@@ -43,18 +46,24 @@ private:
 
     // One of the two databases. Once it is known to be damaged, it is moved away before anything is written.
     struct File {
-        std::optional<ProfileContents> Read();
-        void Write(const ProfileContents& contents);
+        // Nothing when it is missing or damaged. One that cannot be read throws, unless it is a spare: then it is
+        // taken for damaged, and why is kept in fault.
+        std::optional<ProfileContents> Read(bool isSpare = false);
+        void Write(const ProfileContents& contents, std::chrono::milliseconds patience);
         void SetAside();
 
         std::string path;
         bool isDamaged = false;
+        std::string fault;
     };
 
     // The services keep only what goes with a game: a save without one holds nothing to go on from.
     static bool HoldsAGame(const ProfileContents& contents);
 
     void Load();
+    void SetEnding(bool isEnding);
+    // How long a write may wait for a file that another program holds.
+    std::chrono::milliseconds Patience() const;
     void Save(ProfileContents changed);
     void Write(File& file, const ProfileContents& written);
     void HoldFolder();
@@ -70,6 +79,8 @@ private:
     ProfileContents contents;
     bool isCopyOutOfDate = false;
     bool isFolderLost = false; // deleted under the game, and not yet taken back
+    // Set while the game ends.
+    std::optional<std::chrono::steady_clock::time_point> patientUntil;
     std::string recoveryNotice;
     std::function<void(std::string)> tellPlayer;
     Section preferences{*this, GAME_SECTION};

@@ -20,11 +20,12 @@ using Statement = std::unique_ptr<sqlite3_stmt, decltype(&sqlite3_finalize)>;
 // Closing it rolls back whatever was not committed.
 class Database {
 public:
-    Database(const std::string& path, int flags) {
+    Database(const std::string& path, int flags, std::chrono::milliseconds patience) {
         sqlite3* opened = nullptr;
         const int result = sqlite3_open_v2(path.c_str(), &opened, flags, nullptr);
         connection.reset(opened);
         Check(result);
+        sqlite3_busy_timeout(connection.get(), static_cast<int>(patience.count()));
     }
 
     void Execute(const char* sql) { Check(sqlite3_exec(connection.get(), sql, nullptr, nullptr, nullptr)); }
@@ -50,6 +51,10 @@ private:
         case SQLITE_NOTADB:
         case SQLITE_ERROR: // our statements are fixed, so it is the schema that is wrong
             throw DamagedFileError(sqlite3_errmsg(connection.get()));
+        case SQLITE_READONLY:
+            if (sqlite3_extended_errcode(connection.get()) == SQLITE_READONLY_ROLLBACK)
+                throw std::runtime_error("a write to it was cut short, and it may not be written to undo that");
+            [[fallthrough]];
         default: throw std::runtime_error(sqlite3_errmsg(connection.get()));
         }
     }
@@ -99,8 +104,8 @@ void Bind(const Statement& statement, int index, const std::string& value) {
     sqlite3_bind_text64(statement.get(), index, value.data(), value.size(), SQLITE_STATIC, SQLITE_UTF8);
 }
 
-void ReplaceRows(const std::string& path, const ProfileContents& contents) {
-    Database database(path, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
+void ReplaceRows(const std::string& path, const ProfileContents& contents, std::chrono::milliseconds patience) {
+    Database database(path, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, patience);
     database.Execute("BEGIN IMMEDIATE;"
                      "CREATE TABLE IF NOT EXISTS preferences (section, key, value, checksum, UNIQUE (section, key));"
                      "DELETE FROM preferences");
@@ -119,8 +124,8 @@ void ReplaceRows(const std::string& path, const ProfileContents& contents) {
 
 } // namespace
 
-ProfileContents ReadProfileFile(const std::string& path) {
-    Database database(path, SQLITE_OPEN_READWRITE); // falls back to reading only
+ProfileContents ReadProfileFile(const std::string& path, std::chrono::milliseconds patience) {
+    Database database(path, SQLITE_OPEN_READWRITE, patience); // falls back to reading only
     const Statement check = database.Prepare("PRAGMA integrity_check(1)");
     if (!database.Step(check) || ColumnText(check, 0) != "ok")
         throw DamagedFileError("the database is malformed");
@@ -140,19 +145,19 @@ ProfileContents ReadProfileFile(const std::string& path) {
     return contents;
 }
 
-void WriteProfileFile(const std::string& path, const ProfileContents& contents) {
+void WriteProfileFile(const std::string& path, const ProfileContents& contents, std::chrono::milliseconds patience) {
     if (fs::exists(path)) {
         if (access(path.c_str(), W_OK) == 0)
-            return ReplaceRows(path, contents);
+            return ReplaceRows(path, contents, patience);
         // A file that may not be written, as one copied back from a read-only backup, is replaced whole, as a new one
         // would be. Read first: a damaged file is its caller's to set aside, never to vanish unseen.
-        ReadProfileFile(path);
+        ReadProfileFile(path, patience);
     }
     const std::string draft = path + ".new";
     // A journal without its database would be played back into the new one.
     for (const std::string& leftover : {draft, draft + "-journal", path + "-journal"})
         fs::remove(leftover);
-    ReplaceRows(draft, contents);
+    ReplaceRows(draft, contents, patience);
     fs::rename(draft, path);
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/storage/PreferenceStorage.h"
 
+#include <chrono>
 #include <stdexcept>
 
 namespace desktop {
@@ -15,11 +16,13 @@ public:
     using runtime_error::runtime_error;
 };
 
-// A profile file is an SQLite database with a row, and a checksum, for each value. Both operations throw on failure.
+// A profile file is an SQLite database with a row, and a checksum, for each value. Both operations throw on failure,
+// also when another program (a backup, say) holds the file for longer than the patience given.
 // Reading first rolls back a write that was interrupted.
-ProfileContents ReadProfileFile(const std::string& path);
+ProfileContents ReadProfileFile(const std::string& path, std::chrono::milliseconds patience = {});
 // Replaces the contents in one transaction. A file that does not exist yet appears whole or not at all, and so does one
 // that may not be written to in a folder that may: it is replaced by a new file, unless it is damaged.
-void WriteProfileFile(const std::string& path, const ProfileContents& contents);
+void WriteProfileFile(const std::string& path, const ProfileContents& contents,
+                      std::chrono::milliseconds patience = {});
 
 } // namespace desktop

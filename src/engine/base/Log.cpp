@@ -19,7 +19,11 @@ void Log(LogLevel level, std::string_view message) {
     if (currentSink)
         return currentSink->Write(level, message);
     const char* prefix = level == LogLevel::Error ? "error: " : level == LogLevel::Warning ? "warning: " : "";
-    std::fprintf(stderr, "%s%.*s\n", prefix, static_cast<int>(message.size()), message.data());
+    WriteLine(stderr, prefix + std::string(message));
+}
+
+void WriteLine(std::FILE* stream, std::string_view text) {
+    std::fprintf(stream, "%.*s\n", static_cast<int>(text.size()), text.data());
 }
 
 void LogInfo(std::string_view message) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdio>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -12,6 +13,10 @@ void Log(LogLevel level, std::string_view message);
 void LogInfo(std::string_view message);
 void LogWarning(std::string_view message);
 void LogError(std::string_view message);
+
+// Writes the text and a line break to a stream such as stderr, and never throws. The programs ignore SIGPIPE, so that
+// output which nobody reads any more (a closed pipe, a launcher's log) never ends them: such a write just goes unheard.
+void WriteLine(std::FILE* stream, std::string_view text);
 
 // While one exists it receives the log in place of the standard error stream. The newest one wins.
 class LogSink {

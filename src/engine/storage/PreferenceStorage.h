@@ -17,6 +17,10 @@ public:
     virtual PreferenceValues Load() const = 0;
     // Replaces everything that is kept, or throws and replaces nothing.
     virtual void Save(const PreferenceValues& values) = 0;
+    // While the game ends, a save is the last chance to keep the progress: a storage that another program may hold
+    // for a moment waits for it then. In play it waits only briefly, as the game stands still meanwhile and a failed
+    // save is tried again later.
+    virtual void SetEnding(bool /*isEnding*/) {}
 };
 
 // Keeps what was saved for the next world of this process.

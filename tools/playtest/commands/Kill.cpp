@@ -47,6 +47,7 @@ public:
         storage.Save(values);
         testimony.finishedSave = Fingerprint(values);
     }
+    void SetEnding(bool isEnding) override { storage.SetEnding(isEnding); }
 
 private:
     PreferenceStorage& storage;

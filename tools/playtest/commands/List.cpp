@@ -1,7 +1,6 @@
+#include "engine/base/Log.h"
 #include "playtest/commands/Commands.h"
 #include "playtest/views/Views.h"
-
-#include <fmt/core.h>
 
 namespace playtest {
 namespace {
@@ -9,7 +8,7 @@ namespace {
 class ListCommand final : public Command {
     void Run(Report&) override {
         for (const View& view : AllViews())
-            fmt::print("{}\n", view.name);
+            engine::WriteLine(stdout, view.name);
     }
 
     bool PrintsReport() const override { return false; }

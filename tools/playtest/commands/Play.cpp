@@ -1,6 +1,7 @@
 #include "autoplay/Bot.h"
 #include "autoplay/Diary.h"
 #include "engine/base/Files.h"
+#include "engine/base/Log.h"
 #include "level/generator/ObstacleGenerator.h"
 #include "playtest/commands/Commands.h"
 #include "progression/stats/GameStatistics.h"
@@ -114,8 +115,8 @@ class PlayCommand final : public Command {
 
     void PrintMatches() const {
         for (const Diary::Match& match : diary.Matches())
-            fmt::print("level {:2}  {:4}  {} shots  {:4} ft  upgrades at {}\n", match.level,
-                       match.isWon ? "won" : "lost", match.shots, match.feet, match.upgradeLevel);
+            WriteLine(stdout, fmt::format("level {:2}  {:4}  {} shots  {:4} ft  upgrades at {}", match.level,
+                                          match.isWon ? "won" : "lost", match.shots, match.feet, match.upgradeLevel));
     }
 
     void Summarise(Stage& stage, Report& report) const {
