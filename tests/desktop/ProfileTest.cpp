@@ -59,7 +59,8 @@ void BecomeOrdinaryUser() {
 // Another program, the sqlite3 command, reading the file in a transaction that it keeps open until released.
 class HeldRead {
 public:
-    explicit HeldRead(const std::string& path) {
+    // With "BEGIN EXCLUSIVE" it is held as another program's write is, which keeps out readers too.
+    explicit HeldRead(const std::string& path, const std::string& begin = "BEGIN") {
         int commands[2];
         int answers[2];
         if (pipe(commands) != 0 || pipe(answers) != 0)
@@ -77,7 +78,7 @@ public:
         close(answers[1]);
         input = commands[1];
         output = answers[0];
-        Send("BEGIN; SELECT count(*) FROM preferences;");
+        Send(begin + "; SELECT count(*) FROM preferences;");
         pollfd answer{output, POLLIN, 0};
         char line[64];
         isHeld = poll(&answer, 1, 30'000) == 1 && read(output, line, sizeof line) > 0;
@@ -212,6 +213,21 @@ TEST_F(ProfileTest, WaitsAtTheEndForAFileThatAnotherProgramReadsButOnlyBrieflyIn
     EXPECT_NO_THROW(saving.get()) << "the save at the end did not wait for the read";
     EXPECT_TRUE(refused) << "the save at the end never came to its commit";
     EXPECT_TRUE(ReadProfileFile(file).at("game") == newGame);
+}
+
+TEST_F(ProfileTest, WaitsAtTheStartForALastGoodCopyThatAnotherProgramWrites) {
+    SaveAndClose(oldGame);
+    const std::string copy = folder / "last-good.db";
+    HeldRead held(copy, "BEGIN EXCLUSIVE");
+    ASSERT_TRUE(held.IsHeld()) << "sqlite3 never answered";
+
+    auto notice = std::async(std::launch::async, [&] { return Profile(folder.Path()).RecoveryNotice(); });
+    // Held for a second at the most, well within what the start waits; a start that does not wait is over by then.
+    static_cast<void>(notice.wait_for(std::chrono::seconds(1)));
+    held.Release();
+    EXPECT_EQ(notice.get(), "");
+    EXPECT_FALSE(fs::exists(copy + ".damaged-1")) << "a copy that another program was writing was set aside";
+    ExpectIntact(oldGame);
 }
 
 TEST_F(ProfileTest, SetsADamagedFileAsideAndFallsBackToTheLastGoodCopy) {

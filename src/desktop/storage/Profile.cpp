@@ -18,6 +18,8 @@ namespace {
 constexpr std::chrono::milliseconds IN_PLAY_PATIENCE{100};
 // For all the saves of the end together: long enough for a backup, or a player looking in with a database tool.
 constexpr std::chrono::seconds ENDING_PATIENCE{5};
+// The start has time for the same: a file that another program holds is not one that cannot be read.
+constexpr std::chrono::seconds STARTING_PATIENCE = ENDING_PATIENCE;
 
 // For upkeep that the game can do without.
 template <class Function>
@@ -169,7 +171,7 @@ void Profile::Section::Save(const PreferenceValues& values) {
 std::optional<ProfileContents> Profile::File::Read(bool isSpare) {
     try {
         if (fs::exists(path))
-            return ReadProfileFile(path);
+            return ReadProfileFile(path, STARTING_PATIENCE);
     } catch (const DamagedFileError& error) {
         LogWarning(fmt::format("{} is damaged: {}", path, error.what()));
         isDamaged = true;
