@@ -35,6 +35,7 @@ private:
 
         engine::PreferenceValues Load() const override;
         void Save(const engine::PreferenceValues& values) override;
+        engine::FailedSave Explain(const std::exception& error) const override;
 
     private:
         Profile& profile;

@@ -50,7 +50,22 @@ private:
         case SQLITE_NOTADB:
         case SQLITE_ERROR: // our statements are fixed, so it is the schema that is wrong
             throw DamagedFileError(sqlite3_errmsg(connection.get()));
-        default: throw std::runtime_error(sqlite3_errmsg(connection.get()));
+        default: throw FileAccessError(sqlite3_errmsg(connection.get()), Cause(result));
+        }
+    }
+
+    std::errc Cause(int result) const {
+        switch (result & 0xFF) {
+        case SQLITE_FULL: return std::errc::no_space_on_device;
+        case SQLITE_READONLY:
+        case SQLITE_PERM:
+        case SQLITE_AUTH: return std::errc::permission_denied;
+        case SQLITE_BUSY:
+        case SQLITE_LOCKED: return std::errc::device_or_resource_busy;
+        default: {
+            const int systemError = connection ? sqlite3_system_errno(connection.get()) : 0;
+            return systemError != 0 ? static_cast<std::errc>(systemError) : std::errc::io_error;
+        }
         }
     }
 
