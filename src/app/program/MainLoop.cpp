@@ -4,6 +4,7 @@
 #include "desktop/window/TickPacer.h"
 #include "engine/base/Log.h"
 #include "engine/host/Platform.h"
+#include "engine/storage/Preferences.h"
 #include "standins/HostOverlay.h"
 
 #include <fmt/core.h>
@@ -23,6 +24,34 @@ Platform& CurrentPlatform(Game& game) {
 
 void SayItEndsUnsaved(const std::string& failure) {
     fmt::print(stderr, "flightless: quit without saving: your progress could not be saved ({})\n", failure);
+}
+
+// What kept the progress from being saved, and what the player can do about it, in the player's words.
+struct Advice {
+    std::string problem; // follows "could not be saved: "
+    std::string remedy;  // ends in trying again
+};
+
+Advice AdviceOn(const FailedSave& failure) {
+    const std::string folder =
+        failure.folder.empty() ? "the profile folder" : fmt::format("the profile folder {}", failure.folder);
+    switch (failure.obstacle) {
+    case SaveObstacle::FullDisk:
+        return {fmt::format("the disk that holds {} is full", folder), "Make room on it, then try again."};
+    case SaveObstacle::NoPermission:
+        return {fmt::format("the game may not write in {}", folder), "Allow it to, then try again."};
+    case SaveObstacle::InUse:
+        return {fmt::format("another program, such as a backup, is using the saved game in {}", folder),
+                "Wait until it is done, then try again."};
+    case SaveObstacle::NoFolder:
+        return {fmt::format("{} cannot be made, as a file stands in its place or in its path", folder),
+                "Move that file away, then try again."};
+    case SaveObstacle::FolderTaken:
+        return {fmt::format("another saved game is in {} now, and the game will not write over it", folder),
+                "Quit the game that plays it and move that folder away, then try again."};
+    case SaveObstacle::Unknown: break;
+    }
+    return {failure.reason, "Try again."};
 }
 
 } // namespace
@@ -76,8 +105,10 @@ void MainLoop::Draw() {
     window.Present();
 }
 
+// The game's own retry may save while the player is asked: then there is nothing left to ask.
 bool MainLoop::IsEnding() const {
-    return ending != Ending::None || CurrentPlatform(game).IsQuitRequested();
+    return ending != Ending::None || CurrentPlatform(game).IsQuitRequested() ||
+           (question && !Preferences::WhyUnsaved());
 }
 
 void MainLoop::End() {
@@ -94,28 +125,39 @@ void MainLoop::End() {
         exitStatus = EXIT_FAILURE;
     } else {
         game.SetInBackground(false);
-        AskWhatToDo(failure);
+        AskWhatToDo(*Preferences::WhyUnsaved());
     }
 }
 
-void MainLoop::AskWhatToDo(const std::string& failure) {
-    LogWarning(fmt::format("The progress could not be saved at the end ({}): asking the player", failure));
-    if (std::exchange(isAsking, true))
-        return; // the window was closed again while the question was open: that was trying again
+// One question at a time: a window closed again while it is open tries again, as its button does.
+void MainLoop::AskWhatToDo(const FailedSave& failure) {
+    standins::HostOverlay& overlay = standins::HostOverlay::Instance();
+    if (question)
+        overlay.Withdraw(*question);
+    const Advice advice = AdviceOn(failure);
+    const std::string message =
+        fmt::format("{}: {}. {} Or quit, and lose what you did since the last save.",
+                    ++failedEnds == 1 ? "Your progress could not be saved"
+                                      : fmt::format("Tried again, and failed again ({} tries)", failedEnds),
+                    advice.problem, advice.remedy);
+    LogWarning(
+        fmt::format("The progress could not be saved at the end ({}): asking the player: {}", failure.reason, message));
     const auto tryAgain = [this] {
-        isAsking = false;
+        question.reset();
         ending = std::max(ending, Ending::Player);
     };
-    const auto quit = [this, failure] {
-        SayItEndsUnsaved(failure);
-        exitStatus = EXIT_FAILURE;
-    };
-    standins::HostOverlay::Instance().Show(
-        {.title = "Not saved",
-         .message = fmt::format("Your progress could not be saved ({}). Make room and try again, or quit and lose what "
-                                "you did since the last save.",
-                                failure),
-         .buttons = {{"Try again", standins::Palette::GREEN, tryAgain}, {"Quit", standins::Palette::RED, quit}}});
+    question = overlay.Show({.title = failedEnds == 1 ? "Not saved" : "Still not saved",
+                             .message = message,
+                             .buttons = {{"Try again", standins::Palette::GREEN, tryAgain},
+                                         {"Quit", standins::Palette::RED, {this, &MainLoop::GiveUp}}}});
+}
+
+// What the player is told is true of the save as it stands, which the game's own retry may have made whole meanwhile.
+void MainLoop::GiveUp() {
+    question.reset();
+    if (Preferences::WhyUnsaved())
+        SayItEndsUnsaved(Preferences::SaveFailure());
+    exitStatus = Preferences::WhyUnsaved() ? EXIT_FAILURE : EXIT_SUCCESS;
 }
 
 // The box that names the damaged file ends the game, so this is the last chance to keep the player's progress. Whatever
