@@ -59,9 +59,13 @@ Advice AdviceOn(const FailedSave& failure) {
 int MainLoop::Run() {
     try {
         Play();
-    } catch (const DamagedInstall&) {
-        SaveBeforeTheDamageIsShown();
-        throw;
+    } catch (const DamagedInstall& damage) {
+        const std::optional<FailedSave> failure = SaveBeforeTheDamageIsShown();
+        if (!failure)
+            throw;
+        LogError(fmt::format("The progress could not be saved either ({})", failure->reason));
+        throw DamagedInstall(damage, fmt::format("Your progress since the last save could not be saved either: {}.",
+                                                 AdviceOn(*failure).problem));
     }
     return *exitStatus;
 }
@@ -115,9 +119,14 @@ void MainLoop::End() {
     // With none noted, the game itself asked to quit: the player did, in its menu.
     const Ending cause = std::max(std::exchange(ending, Ending::None), Ending::Player);
     CurrentPlatform(game).SetQuitRequested(false);
+    isQuitting = true;
     const std::string failure = game.Quit();
     if (cause == Ending::DisplayLost)
         fmt::print(stderr, "flightless: the connection to the display broke, so the game has ended\n");
+    // What the quit's own hooks ran into is shown once the quit has saved what it could, to a player who is there.
+    if (cause == Ending::Player)
+        ThrowNotedDamagedInstall();
+    isQuitting = false;
     if (failure.empty()) {
         exitStatus = cause == Ending::DisplayLost ? EXIT_FAILURE : EXIT_SUCCESS;
     } else if (cause != Ending::Player) {
@@ -160,15 +169,17 @@ void MainLoop::GiveUp() {
     exitStatus = Preferences::WhyUnsaved() ? EXIT_FAILURE : EXIT_SUCCESS;
 }
 
-// The box that names the damaged file ends the game, so this is the last chance to keep the player's progress. Whatever
-// goes wrong here is only logged: the damage is what the player must hear of.
-void MainLoop::SaveBeforeTheDamageIsShown() {
+// The box that names the damaged file ends the game, so this is the last chance to keep the player's progress; a
+// damage that came out of the quit itself comes after its save. Returns why the progress is still unsaved, if it is.
+std::optional<FailedSave> MainLoop::SaveBeforeTheDamageIsShown() {
     try {
-        if (const std::string failure = game.Quit(); !failure.empty())
-            LogError(fmt::format("The progress could not be saved either ({})", failure));
+        if (!isQuitting)
+            game.Quit();
     } catch (const std::exception& error) {
-        LogError(fmt::format("The progress could not be saved either ({})", error.what()));
+        return FailedSave{.reason = error.what()};
     }
+    const FailedSave* failure = Preferences::WhyUnsaved();
+    return failure ? std::optional(*failure) : std::nullopt;
 }
 
 } // namespace app

@@ -18,7 +18,7 @@ public:
     // Until the window is closed, its display is lost or the game asks to quit, and the progress is saved; returns the
     // exit status. When the save at the end fails, the player is asked whether to try again, until a save works, but a
     // signal or a lost display ends the game with an error. A damaged install is thrown on once the progress has been
-    // saved.
+    // saved, and says so when it could not be.
     int Run();
 
 private:
@@ -33,12 +33,13 @@ private:
     void End();
     void AskWhatToDo(const engine::FailedSave& failure);
     void GiveUp();
-    void SaveBeforeTheDamageIsShown();
+    std::optional<engine::FailedSave> SaveBeforeTheDamageIsShown();
 
     Game& game;
     desktop::Window& window;
     engine::FrameBuilder frameBuilder;
     Ending ending = Ending::None;
+    bool isQuitting = false;     // inside the quit's own save
     std::optional<int> question; // the host dialog that asks what to do about a failed save, while it is open
     int failedEnds = 0;          // the saves at the end that failed, one a question
     std::optional<int> exitStatus;
