@@ -123,9 +123,20 @@ HostOverlay& HostOverlay::Instance() {
     return *instance;
 }
 
-void HostOverlay::Show(Dialog dialog) {
-    dialogs.push_back(std::move(dialog));
+int HostOverlay::Show(Dialog dialog) {
+    dialogs.push_back({++shownCount, std::move(dialog)});
     dialogAge = 0;
+    toastAge = 0; // one cut short is shown again in full
+    return shownCount;
+}
+
+void HostOverlay::Withdraw(int shown) {
+    const auto found = std::ranges::find(dialogs, shown, &Shown::number);
+    if (found == dialogs.end())
+        return;
+    if (found == dialogs.end() - 1)
+        dialogAge = 0;
+    dialogs.erase(found);
 }
 
 void HostOverlay::Toast(const std::string& text) {
@@ -139,25 +150,26 @@ void HostOverlay::Update() {
     dimming = MoveTowards(dimming, dialogs.empty() ? 0 : 1, Time::UnscaledDeltaTime() / FADE_SECONDS);
     if (!dialogs.empty())
         AdvanceDialog();
-    if (!toasts.empty())
+    else if (!toasts.empty())
         AdvanceToast();
 }
 
 void HostOverlay::OnImmediateGui() {
-    std::optional<ImmediateGui::Modal> modal;
     if (!dialogs.empty()) {
-        modal.emplace(dimming * DIMMING, LerpUnclamped(0.6f, 1, Ease(Easing::Back, Clamp01(dialogAge / POP_SECONDS))));
-        if (const Dialog::Button* pressed = DrawDialog(dialogs.back(), dialogAge))
+        const ImmediateGui::Modal modal(dimming * DIMMING,
+                                        LerpUnclamped(0.6f, 1, Ease(Easing::Back, Clamp01(dialogAge / POP_SECONDS))));
+        if (const Dialog::Button* pressed = DrawDialog(dialogs.back().dialog, dialogAge))
             Close(pressed->onClick);
-    } else if (dimming > 0) {
-        ImmediateGui::Dim(dimming * DIMMING);
+        return;
     }
+    if (dimming > 0)
+        ImmediateGui::Dim(dimming * DIMMING);
     if (!toasts.empty())
         DrawToast(toasts.front(), toastAge);
 }
 
 void HostOverlay::AdvanceDialog() {
-    const Dialog& dialog = dialogs.back();
+    const Dialog& dialog = dialogs.back().dialog;
     dialogAge += Time::UnscaledDeltaTime();
     if (dialog.seconds > 0 && dialogAge >= dialog.seconds)
         Close(dialog.onTimeUp);

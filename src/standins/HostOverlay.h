@@ -42,14 +42,17 @@ class HostOverlay final : public engine::Component {
 public:
     static HostOverlay& Instance();
 
-    // Over any that is open, which is back when this one closes.
-    void Show(Dialog dialog);
-    // After those that are waiting, unless it is one of them.
+    // Over any that is open, which is back when this one closes. Returns the number that Withdraw takes.
+    int Show(Dialog dialog);
+    // Closes a dialog without an answer; nothing when it has closed already.
+    void Withdraw(int shown);
+    // After those that are waiting, unless it is one of them. Toasts wait while a dialog is open, so that none covers
+    // its buttons.
     void Toast(const std::string& text);
 
     // Null when there is none.
-    const Dialog* VisibleDialog() const { return dialogs.empty() ? nullptr : &dialogs.back(); }
-    std::string VisibleToast() const { return toasts.empty() ? "" : toasts.front(); }
+    const Dialog* VisibleDialog() const { return dialogs.empty() ? nullptr : &dialogs.back().dialog; }
+    std::string VisibleToast() const { return toasts.empty() || !dialogs.empty() ? "" : toasts.front(); }
 
 private:
     void Update() override;
@@ -59,7 +62,13 @@ private:
     void AdvanceToast();
     void Close(engine::Action<> then);
 
-    std::vector<Dialog> dialogs;
+    struct Shown {
+        int number;
+        Dialog dialog;
+    };
+
+    std::vector<Shown> dialogs;
+    int shownCount = 0;
     std::deque<std::string> toasts;
     float dialogAge = 0; // real seconds, like the next
     float toastAge = 0;

@@ -107,6 +107,16 @@ private:
     int output = -1;
     bool isHeld = false;
 };
+// What a failed save of the game tells the player.
+FailedSave FailToSave(Profile& profile, const PreferenceValues& values) {
+    try {
+        profile.Preferences().Save(values);
+    } catch (const std::exception& error) {
+        return profile.Preferences().Explain(error);
+    }
+    ADD_FAILURE() << "the save worked";
+    return {};
+}
 
 class ProfileTest : public testing::Test {
 protected:
@@ -362,6 +372,41 @@ TEST_F(ProfileTest, NeverWritesIntoItsDeletedFolderOnceAnotherInstanceHasTakenIt
     expectSecondGame();
 }
 
+// Each says, in the question at the end, what the player can do about it.
+TEST_F(ProfileTest, TellsWhatKeepsASaveFromTheFolderOnceItIsGone) {
+    const std::string parent = folder / "parent";
+    const std::string played = parent + "/profile";
+    const std::string another = folder / "another";
+    Profile(another).Preferences().Save(oldGame);
+    const struct {
+        const char* name;
+        std::function<void()> spoil;
+        SaveObstacle obstacle;
+    } cases[] = {
+        {"a file in the folder's place", [&] { WriteFile(played, "x"); }, SaveObstacle::NoFolder},
+        {"a file in its path",
+         [&] {
+             fs::remove_all(parent);
+             WriteFile(parent, "x");
+         },
+         SaveObstacle::NoFolder},
+        {"a saved game of another", [&] { Profile(played).Preferences().Save(newGame); }, SaveObstacle::FolderTaken},
+        {"a link to another profile", [&] { fs::create_directory_symlink(another, played); },
+         SaveObstacle::FolderTaken},
+    };
+    for (const auto& c : cases) {
+        fs::remove_all(parent);
+        fs::create_directories(parent);
+        Profile profile(played);
+        profile.Preferences().Save(oldGame);
+        fs::remove_all(played);
+        c.spoil();
+        const FailedSave failure = FailToSave(profile, Game(1, 'c'));
+        EXPECT_EQ(failure.obstacle, c.obstacle) << c.name << ": " << failure.reason;
+        EXPECT_EQ(failure.folder, played) << c.name;
+    }
+}
+
 TEST_F(ProfileTest, BringsUpToDateALastGoodCopyThatMayNotBeWrittenButNeverOneFoundDamaged) {
     const std::string copy = folder / "last-good.db";
     const auto makeReadOnly = [](const std::string& path) { fs::permissions(path, static_cast<fs::perms>(0444)); };
@@ -394,10 +439,12 @@ TEST_F(ProfileTest, PlaysFromAReadOnlyFolderButRefusesAnUnreadableFile) {
     EXPECT_EQ(0, InChildProcess([&] {
                   BecomeOrdinaryUser();
                   ExpectIntact(oldGame);
-                  EXPECT_THROW(SaveAndClose(newGame), std::runtime_error);
+                  Profile readOnly(folder.Path());
+                  const FailedSave failure = FailToSave(readOnly, newGame);
+                  EXPECT_EQ(failure.obstacle, SaveObstacle::NoPermission) << failure.reason;
 
                   Profile homeless(folder / "cannot-be-made");
-                  EXPECT_THROW(homeless.Preferences().Save(newGame), std::runtime_error);
+                  EXPECT_EQ(FailToSave(homeless, newGame).obstacle, SaveObstacle::NoPermission);
               }));
 
     fs::permissions(file, fs::perms::none);

@@ -79,6 +79,8 @@ TEST(Preferences, SaysWhyEitherStoreIsLeftUnsaved) {
     ServiceData().Set("rank", 3);
     ServiceData().Save();
     EXPECT_EQ(Preferences::SaveFailure(), "the storage is full");
+    ASSERT_NE(Preferences::WhyUnsaved(), nullptr);
+    EXPECT_EQ(Preferences::WhyUnsaved()->obstacle, SaveObstacle::FullDisk) << "as the storage tells it";
     world.devices.serviceData.isFull = false;
     world.devices.preferences.isFull = true;
     Preferences::SetInt("coins", 5);
@@ -88,4 +90,5 @@ TEST(Preferences, SaysWhyEitherStoreIsLeftUnsaved) {
     world.devices.preferences.isFull = false;
     Preferences::Save();
     EXPECT_EQ(Preferences::SaveFailure(), "");
+    EXPECT_EQ(Preferences::WhyUnsaved(), nullptr);
 }

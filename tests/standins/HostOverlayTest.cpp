@@ -31,3 +31,34 @@ TEST(HostOverlay, TheBackKeyClosesOnlyACancelableDialog) {
     EXPECT_EQ(HostOverlay::Instance().VisibleDialog()->title, "Stays");
     EXPECT_TRUE(ImmediateGui::HoldsInput());
 }
+
+// A toast waits while a dialog is open, so that it never covers the dialog's buttons, and is then shown from its start.
+TEST(HostOverlay, HoldsToastsUnderAnOpenDialogAndWithdrawsADialogUnanswered) {
+    TestWorld world;
+    HostOverlay& overlay = HostOverlay::Instance();
+    bool isAnswered = false;
+    const int below =
+        overlay.Show({.title = "Below", .buttons = {{"OK", standins::Palette::GREEN, [&] { isAnswered = true; }}}});
+    overlay.Toast("Waits");
+    world.RunFor(5);
+    EXPECT_EQ(overlay.VisibleToast(), "");
+
+    const int above = overlay.Show({.title = "Above"});
+    overlay.Withdraw(above);
+    overlay.Withdraw(above);
+    ASSERT_NE(overlay.VisibleDialog(), nullptr);
+    EXPECT_EQ(overlay.VisibleDialog()->title, "Below");
+    overlay.Withdraw(below);
+    EXPECT_EQ(overlay.VisibleDialog(), nullptr);
+    EXPECT_FALSE(isAnswered);
+
+    world.RunFor(1.5f);
+    const int cutting = overlay.Show({.title = "Cuts the toast short"});
+    world.RunFor(5);
+    EXPECT_EQ(overlay.VisibleToast(), "");
+    overlay.Withdraw(cutting);
+    world.RunFor(1.5f);
+    EXPECT_EQ(overlay.VisibleToast(), "Waits") << "shown again from its start";
+    world.RunFor(1);
+    EXPECT_EQ(overlay.VisibleToast(), "");
+}

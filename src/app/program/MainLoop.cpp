@@ -4,6 +4,7 @@
 #include "desktop/window/TickPacer.h"
 #include "engine/base/Log.h"
 #include "engine/host/Platform.h"
+#include "engine/storage/Preferences.h"
 #include "standins/HostOverlay.h"
 
 #include <fmt/core.h>
@@ -25,14 +26,46 @@ void SayItEndsUnsaved(const std::string& failure) {
     WriteLine(stderr, fmt::format("flightless: quit without saving: your progress could not be saved ({})", failure));
 }
 
+// What kept the progress from being saved, and what the player can do about it, in the player's words.
+struct Advice {
+    std::string problem; // follows "could not be saved: "
+    std::string remedy;  // ends in trying again
+};
+
+Advice AdviceOn(const FailedSave& failure) {
+    const std::string folder =
+        failure.folder.empty() ? "the profile folder" : fmt::format("the profile folder {}", failure.folder);
+    switch (failure.obstacle) {
+    case SaveObstacle::FullDisk:
+        return {fmt::format("the disk that holds {} is full", folder), "Make room on it, then try again."};
+    case SaveObstacle::NoPermission:
+        return {fmt::format("the game may not write in {}", folder), "Allow it to, then try again."};
+    case SaveObstacle::InUse:
+        return {fmt::format("another program, such as a backup, is using the saved game in {}", folder),
+                "Wait until it is done, then try again."};
+    case SaveObstacle::NoFolder:
+        return {fmt::format("{} cannot be made, as a file stands in its place or in its path", folder),
+                "Move that file away, then try again."};
+    case SaveObstacle::FolderTaken:
+        return {fmt::format("another saved game is in {} now, and the game will not write over it", folder),
+                "Quit the game that plays it and move that folder away, then try again."};
+    case SaveObstacle::Unknown: break;
+    }
+    return {failure.reason, "Try again."};
+}
+
 } // namespace
 
 int MainLoop::Run() {
     try {
         Play();
-    } catch (const DamagedInstall&) {
-        SaveBeforeTheDamageIsShown();
-        throw;
+    } catch (const DamagedInstall& damage) {
+        const std::optional<FailedSave> failure = SaveBeforeTheDamageIsShown();
+        if (!failure)
+            throw;
+        LogError(fmt::format("The progress could not be saved either ({})", failure->reason));
+        throw DamagedInstall(damage, fmt::format("Your progress since the last save could not be saved either: {}.",
+                                                 AdviceOn(*failure).problem));
     }
     return *exitStatus;
 }
@@ -76,17 +109,24 @@ void MainLoop::Draw() {
     window.Present();
 }
 
+// The game's own retry may save while the player is asked: then there is nothing left to ask.
 bool MainLoop::IsEnding() const {
-    return ending != Ending::None || CurrentPlatform(game).IsQuitRequested();
+    return ending != Ending::None || CurrentPlatform(game).IsQuitRequested() ||
+           (question && !Preferences::WhyUnsaved());
 }
 
 void MainLoop::End() {
     // With none noted, the game itself asked to quit: the player did, in its menu.
     const Ending cause = std::max(std::exchange(ending, Ending::None), Ending::Player);
     CurrentPlatform(game).SetQuitRequested(false);
+    isQuitting = true;
     const std::string failure = game.Quit();
     if (cause == Ending::DisplayLost)
         WriteLine(stderr, "flightless: the connection to the display broke, so the game has ended");
+    // What the quit's own hooks ran into is shown once the quit has saved what it could, to a player who is there.
+    if (cause == Ending::Player)
+        ThrowNotedDamagedInstall();
+    isQuitting = false;
     if (failure.empty()) {
         exitStatus = cause == Ending::DisplayLost ? EXIT_FAILURE : EXIT_SUCCESS;
     } else if (cause != Ending::Player) {
@@ -94,39 +134,52 @@ void MainLoop::End() {
         exitStatus = EXIT_FAILURE;
     } else {
         game.SetInBackground(false);
-        AskWhatToDo(failure);
+        AskWhatToDo(*Preferences::WhyUnsaved());
     }
 }
 
-void MainLoop::AskWhatToDo(const std::string& failure) {
-    LogWarning(fmt::format("The progress could not be saved at the end ({}): asking the player", failure));
-    if (std::exchange(isAsking, true))
-        return; // the window was closed again while the question was open: that was trying again
+// One question at a time: a window closed again while it is open tries again, as its button does.
+void MainLoop::AskWhatToDo(const FailedSave& failure) {
+    standins::HostOverlay& overlay = standins::HostOverlay::Instance();
+    if (question)
+        overlay.Withdraw(*question);
+    const Advice advice = AdviceOn(failure);
+    const std::string message =
+        fmt::format("{}: {}. {} Or quit, and lose what you did since the last save.",
+                    ++failedEnds == 1 ? "Your progress could not be saved"
+                                      : fmt::format("Tried again, and failed again ({} tries)", failedEnds),
+                    advice.problem, advice.remedy);
+    LogWarning(
+        fmt::format("The progress could not be saved at the end ({}): asking the player: {}", failure.reason, message));
     const auto tryAgain = [this] {
-        isAsking = false;
+        question.reset();
         ending = std::max(ending, Ending::Player);
     };
-    const auto quit = [this, failure] {
-        SayItEndsUnsaved(failure);
-        exitStatus = EXIT_FAILURE;
-    };
-    standins::HostOverlay::Instance().Show(
-        {.title = "Not saved",
-         .message = fmt::format("Your progress could not be saved ({}). Make room and try again, or quit and lose what "
-                                "you did since the last save.",
-                                failure),
-         .buttons = {{"Try again", standins::Palette::GREEN, tryAgain}, {"Quit", standins::Palette::RED, quit}}});
+    question = overlay.Show({.title = failedEnds == 1 ? "Not saved" : "Still not saved",
+                             .message = message,
+                             .buttons = {{"Try again", standins::Palette::GREEN, tryAgain},
+                                         {"Quit", standins::Palette::RED, {this, &MainLoop::GiveUp}}}});
 }
 
-// The box that names the damaged file ends the game, so this is the last chance to keep the player's progress. Whatever
-// goes wrong here is only logged: the damage is what the player must hear of.
-void MainLoop::SaveBeforeTheDamageIsShown() {
+// What the player is told is true of the save as it stands, which the game's own retry may have made whole meanwhile.
+void MainLoop::GiveUp() {
+    question.reset();
+    if (Preferences::WhyUnsaved())
+        SayItEndsUnsaved(Preferences::SaveFailure());
+    exitStatus = Preferences::WhyUnsaved() ? EXIT_FAILURE : EXIT_SUCCESS;
+}
+
+// The box that names the damaged file ends the game, so this is the last chance to keep the player's progress; a
+// damage that came out of the quit itself comes after its save. Returns why the progress is still unsaved, if it is.
+std::optional<FailedSave> MainLoop::SaveBeforeTheDamageIsShown() {
     try {
-        if (const std::string failure = game.Quit(); !failure.empty())
-            LogError(fmt::format("The progress could not be saved either ({})", failure));
+        if (!isQuitting)
+            game.Quit();
     } catch (const std::exception& error) {
-        LogError(fmt::format("The progress could not be saved either ({})", error.what()));
+        return FailedSave{.reason = error.what()};
     }
+    const FailedSave* failure = Preferences::WhyUnsaved();
+    return failure ? std::optional(*failure) : std::nullopt;
 }
 
 } // namespace app

@@ -2,6 +2,7 @@
 
 #include "desktop/window/Window.h"
 #include "engine/render/FrameBuilder.h"
+#include "engine/storage/PreferenceStorage.h"
 
 #include <optional>
 
@@ -15,8 +16,9 @@ public:
     MainLoop(Game& game, desktop::Window& window) : game(game), window(window) {}
 
     // Until the window is closed, its display is lost or the game asks to quit, and the progress is saved; returns the
-    // exit status. When the save at the end fails, the player is asked whether to try again, but a signal or a lost
-    // display ends the game with an error. A damaged install is thrown on once the progress has been saved.
+    // exit status. When the save at the end fails, the player is asked whether to try again, until a save works, but a
+    // signal or a lost display ends the game with an error. A damaged install is thrown on once the progress has been
+    // saved, and says so when it could not be.
     int Run();
 
 private:
@@ -29,14 +31,17 @@ private:
     void Draw();
     bool IsEnding() const;
     void End();
-    void AskWhatToDo(const std::string& failure);
-    void SaveBeforeTheDamageIsShown();
+    void AskWhatToDo(const engine::FailedSave& failure);
+    void GiveUp();
+    std::optional<engine::FailedSave> SaveBeforeTheDamageIsShown();
 
     Game& game;
     desktop::Window& window;
     engine::FrameBuilder frameBuilder;
     Ending ending = Ending::None;
-    bool isAsking = false;
+    bool isQuitting = false;     // inside the quit's own save
+    std::optional<int> question; // the host dialog that asks what to do about a failed save, while it is open
+    int failedEnds = 0;          // the saves at the end that failed, one a question
     std::optional<int> exitStatus;
 };
 

@@ -3,8 +3,10 @@
 #include "engine/base/Log.h"
 
 #include <fmt/core.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <filesystem>
 
 using namespace engine;
@@ -28,6 +30,34 @@ void TryTo(std::string_view purpose, Function function) {
         function();
     } catch (const std::exception& error) {
         LogWarning(fmt::format("Could not {}: {}", purpose, error.what()));
+    }
+}
+
+// What the file system or SQLite said of a write in the folder, in the terms of what the player can do about it.
+SaveObstacle ObstacleOf(const std::exception& error, const std::string& folder) {
+    if (dynamic_cast<const FolderTakenError*>(&error))
+        return SaveObstacle::FolderTaken;
+    int cause = 0;
+    if (const auto* file = dynamic_cast<const FileAccessError*>(&error)) {
+        cause = static_cast<int>(file->cause);
+        // SQLite tries again to open a file for reading only, so that it is its error that SQLite keeps.
+        if (cause == ENOENT && access(folder.c_str(), W_OK) != 0)
+            cause = errno;
+    } else if (const auto* system = dynamic_cast<const std::system_error*>(&error))
+        cause = system->code().value();
+    switch (cause) {
+    case ENOSPC:
+    case EDQUOT:
+    case EFBIG: return SaveObstacle::FullDisk;
+    case EACCES:
+    case EPERM:
+    case EROFS: return SaveObstacle::NoPermission;
+    case EBUSY: return SaveObstacle::InUse;
+    case ENOENT:
+    case ENOTDIR:
+    case EEXIST:
+    case ELOOP: return SaveObstacle::NoFolder;
+    default: return SaveObstacle::Unknown;
     }
 }
 
@@ -166,6 +196,10 @@ void Profile::Section::Save(const PreferenceValues& values) {
     ProfileContents changed = profile.contents;
     changed[name] = values;
     profile.Save(std::move(changed));
+}
+
+FailedSave Profile::Section::Explain(const std::exception& error) const {
+    return {.reason = error.what(), .obstacle = ObstacleOf(error, profile.folder), .folder = profile.folder};
 }
 
 std::optional<ProfileContents> Profile::File::Read(bool isSpare) {

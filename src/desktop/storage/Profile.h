@@ -38,6 +38,7 @@ private:
         engine::PreferenceValues Load() const override;
         void Save(const engine::PreferenceValues& values) override;
         void SetEnding(bool isEnding) override { profile.SetEnding(isEnding); }
+        engine::FailedSave Explain(const std::exception& error) const override;
 
     private:
         Profile& profile;

@@ -53,9 +53,25 @@ private:
             throw DamagedFileError(sqlite3_errmsg(connection.get()));
         case SQLITE_READONLY:
             if (sqlite3_extended_errcode(connection.get()) == SQLITE_READONLY_ROLLBACK)
-                throw std::runtime_error("a write to it was cut short, and it may not be written to undo that");
+                throw FileAccessError("a write to it was cut short, and it may not be written to undo that",
+                                      std::errc::permission_denied);
             [[fallthrough]];
-        default: throw std::runtime_error(sqlite3_errmsg(connection.get()));
+        default: throw FileAccessError(sqlite3_errmsg(connection.get()), Cause(result));
+        }
+    }
+
+    std::errc Cause(int result) const {
+        switch (result & 0xFF) {
+        case SQLITE_FULL: return std::errc::no_space_on_device;
+        case SQLITE_READONLY:
+        case SQLITE_PERM:
+        case SQLITE_AUTH: return std::errc::permission_denied;
+        case SQLITE_BUSY:
+        case SQLITE_LOCKED: return std::errc::device_or_resource_busy;
+        default: {
+            const int systemError = connection ? sqlite3_system_errno(connection.get()) : 0;
+            return systemError != 0 ? static_cast<std::errc>(systemError) : std::errc::io_error;
+        }
         }
     }
 

@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <stdexcept>
+#include <system_error>
 
 namespace desktop {
 
@@ -14,6 +15,15 @@ using ProfileContents = std::map<std::string, engine::PreferenceValues>;
 class DamagedFileError : public std::runtime_error {
 public:
     using runtime_error::runtime_error;
+};
+
+// SQLite could not open, read or write the file for a reason of the system's, such as a full disk. The message is
+// SQLite's; the cause is the error number that says why.
+class FileAccessError : public std::runtime_error {
+public:
+    FileAccessError(const std::string& message, std::errc cause) : runtime_error(message), cause(cause) {}
+
+    std::errc cause;
 };
 
 // A profile file is an SQLite database with a row, and a checksum, for each value. Both operations throw on failure,

@@ -41,6 +41,9 @@ void LogError(std::string_view message) {
 DamagedInstall::DamagedInstall(const std::string& file, std::string_view problem)
     : std::runtime_error(fmt::format("The game's file {} {}.", file, problem)) {}
 
+DamagedInstall::DamagedInstall(const DamagedInstall& damage, std::string_view more)
+    : std::runtime_error(fmt::format("{}\n{}", damage.what(), more)) {}
+
 void NoteDamagedInstall(const DamagedInstall& damage) {
     if (!*notedDamage)
         *notedDamage = damage;

@@ -38,6 +38,8 @@ class DamagedInstall : public std::runtime_error {
 public:
     // The problem is "is missing", "is damaged" or "cannot be read".
     DamagedInstall(const std::string& file, std::string_view problem);
+    // The same damage, and a line more on what else went wrong.
+    DamagedInstall(const DamagedInstall& damage, std::string_view more);
 };
 
 // Keeps the first one that a guarded hook or callback threw, until the world's tick throws it on.

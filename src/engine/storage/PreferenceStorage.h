@@ -1,5 +1,6 @@
 #pragma once
 
+#include <exception>
 #include <map>
 #include <string>
 #include <variant>
@@ -8,6 +9,17 @@ namespace engine {
 
 using PreferenceValue = std::variant<int, float, std::string>;
 using PreferenceValues = std::map<std::string, PreferenceValue, std::less<>>;
+
+// What kept a save from being written, in the terms of what a player can do about it.
+enum class SaveObstacle { Unknown, FullDisk, NoPermission, InUse, NoFolder, FolderTaken };
+
+// Why a save failed: the storage's own words, what stood in the way, and the folder that the save goes to (empty for a
+// storage without one).
+struct FailedSave {
+    std::string reason;
+    SaveObstacle obstacle = SaveObstacle::Unknown;
+    std::string folder;
+};
 
 // Where a table of preferences is kept between runs.
 class PreferenceStorage {
@@ -21,6 +33,8 @@ public:
     // for a moment waits for it then. In play it waits only briefly, as the game stands still meanwhile and a failed
     // save is tried again later.
     virtual void SetEnding(bool /*isEnding*/) {}
+    // Reads what Save threw.
+    virtual FailedSave Explain(const std::exception& error) const { return {.reason = error.what()}; }
 };
 
 // Keeps what was saved for the next world of this process.
@@ -28,6 +42,9 @@ class MemoryStorage final : public PreferenceStorage {
 public:
     PreferenceValues Load() const override { return saved; }
     void Save(const PreferenceValues& values) override;
+    FailedSave Explain(const std::exception& error) const override {
+        return {.reason = error.what(), .obstacle = SaveObstacle::FullDisk};
+    }
 
     PreferenceValues saved;
     int saveCount = 0;

@@ -38,13 +38,13 @@ void PreferenceTable::Save() {
             World::Current().GetDevices().platform->AddNotice(std::string("Your progress could not be saved (") +
                                                               error.what() + "). The game will keep trying.");
         retryTime = Time::RealElapsed() + RETRY_INTERVAL;
-        failure = error.what();
+        failure = storage.Explain(error);
         return;
     }
     if (retryTime)
         LogInfo("Saving works again.");
     retryTime.reset();
-    failure.clear();
+    failure.reset();
     hasChanges = false;
 }
 

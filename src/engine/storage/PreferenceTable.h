@@ -37,15 +37,15 @@ public:
     // Does nothing when nothing has changed. The first of a run of failures becomes a notice to the player.
     void Save();
     void RetryIfDue();
-    // Why the last save failed, while what it held is still unsaved; empty otherwise.
-    const std::string& Failure() const { return failure; }
+    // Why the last save failed, while what it held is still unsaved; null otherwise.
+    const FailedSave* Failure() const { return failure ? &*failure : nullptr; }
 
 private:
     PreferenceStorage& storage;
     PreferenceValues values;
     bool hasChanges = false;
     std::optional<double> retryTime; // real seconds; set while saves are failing
-    std::string failure;
+    std::optional<FailedSave> failure;
 };
 
 } // namespace engine

@@ -62,8 +62,13 @@ void Preferences::RetryFailedSaves() {
     tables->services.RetryIfDue();
 }
 
+const FailedSave* Preferences::WhyUnsaved() {
+    return tables->game.Failure() ? tables->game.Failure() : tables->services.Failure();
+}
+
 std::string Preferences::SaveFailure() {
-    return !tables->game.Failure().empty() ? tables->game.Failure() : tables->services.Failure();
+    const FailedSave* failure = WhyUnsaved();
+    return failure ? failure->reason : "";
 }
 
 PreferenceTable& ServiceData() {

@@ -6,6 +6,7 @@
 namespace engine {
 
 class PreferenceTable;
+struct FailedSave;
 
 // The persistent key-value store. A key holds an int, a float or a string. A number reads as its value through either
 // kind of number (a float as the nearest int); any other value read as another kind gives the default.
@@ -26,7 +27,9 @@ public:
 
     // Once a tick, from the world.
     static void RetryFailedSaves();
-    // Why something is still unsaved after a failed save, in this store or in ServiceData(); empty when nothing is.
+    // Why something is still unsaved after a failed save, in this store or in ServiceData(); null when nothing is.
+    static const FailedSave* WhyUnsaved();
+    // Its reason alone; empty when nothing is unsaved.
     static std::string SaveFailure();
 };
 
