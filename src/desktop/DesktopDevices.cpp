@@ -29,7 +29,7 @@ struct DesktopDevices::Parts {
     explicit Parts(const std::string& profileFolder)
         : profile(profileFolder, [this](std::string notice) { platform.AddNotice(std::move(notice)); }) {}
 
-    LinuxPlatform platform; // opens nothing, and outlives the profile, which tells the player through it to the end
+    LinuxPlatform platform; // opens nothing, and outlives the profile: a notice told from ~Profile only reaches the log
     Profile profile;        // before the devices, so that a second instance is refused before it opens any
     std::unique_ptr<engine::AudioDevice> audio = OpenAudio();
     SystemClock clock;

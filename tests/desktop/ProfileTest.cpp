@@ -407,6 +407,30 @@ TEST_F(ProfileTest, TellsWhatKeepsASaveFromTheFolderOnceItIsGone) {
     }
 }
 
+TEST_F(ProfileTest, KeepsItsLastSaveWhenItsFolderIsDeletedJustBeforeItEnds) {
+    {
+        Profile profile(folder.Path());
+        profile.Preferences().Save(oldGame);
+        fs::remove_all(folder.Path());
+    } // the copy at the end makes the folder again
+    ExpectIntact(oldGame);
+}
+
+TEST_F(ProfileTest, MakesItsFolderAgainAndSaysSoWhenItIsDeletedAgainAfterAnotherInstanceQuit) {
+    std::vector<std::string> told;
+    {
+        Profile first(folder.Path(), [&](std::string notice) { told.push_back(std::move(notice)); });
+        first.Preferences().Save(oldGame);
+        fs::remove_all(folder.Path());
+        Profile(folder.Path()).Preferences().Save(Game(1, 'c'));
+        EXPECT_THROW(first.Preferences().Save(Game(2, 'c')), FolderTakenError);
+        fs::remove_all(folder.Path());
+        first.Preferences().Save(newGame);
+        EXPECT_THAT(told, testing::ElementsAre(HasSubstr("deleted while the game ran")));
+    }
+    ExpectIntact(newGame);
+}
+
 TEST_F(ProfileTest, BringsUpToDateALastGoodCopyThatMayNotBeWrittenButNeverOneFoundDamaged) {
     const std::string copy = folder / "last-good.db";
     const auto makeReadOnly = [](const std::string& path) { fs::permissions(path, static_cast<fs::perms>(0444)); };
