@@ -91,13 +91,6 @@ void CloseOnHangUp() {
     sigaction(SIGHUP, &action, nullptr);
 }
 
-// Xlib's own handler of a broken connection ends the process there and then, deep inside a tick, and the exit handlers
-// then free the world under the frames that still use it. Returning hands the end to the exit handler of the display,
-// which is ours on every display (XOpenDisplay below).
-int ReturnFromIoError(Display*) {
-    return 0;
-}
-
 std::atomic<bool> isDisplayLost = false;
 std::atomic<bool> isProgressAtStake = false;
 std::atomic<int> connections[4] = {-1, -1, -1, -1}; // the sockets of the displays opened, SDL's two among them
@@ -110,6 +103,16 @@ std::atomic<int> connections[4] = {-1, -1, -1, -1}; // the sockets of the displa
     if (!isSaid)
         static_cast<void>(write(STDERR_FILENO, LINE.data(), LINE.size()));
     _exit(EXIT_FAILURE);
+}
+
+// Xlib's own handler of a broken connection ends the process there and then, deep inside a tick, and the exit handlers
+// then free the world under the frames that still use it. In play, returning hands the end to the exit handler of the
+// display, which is ours on every display (XOpenDisplay below). With nothing at stake the process ends here: a
+// connection that breaks while XOpenDisplay is still making it has no exit handler of ours yet, and would get Xlib's.
+int OnIoError(Display*) {
+    if (!isProgressAtStake)
+        EndOnTheSpot(isDisplayLost.exchange(true));
+    return 0;
 }
 
 // Xlib calls it once for each display whose connection breaks, and afterwards makes every call on that display return
@@ -233,7 +236,7 @@ Window::Video::Video(bool isOffscreen) {
         CloseOnHangUp();
         // By default Xlib ends the process over a driver that cannot make a context, before we can say what is wrong.
         XSetErrorHandler([](Display*, XErrorEvent*) { return 0; });
-        XSetIOErrorHandler(&ReturnFromIoError);
+        XSetIOErrorHandler(&OnIoError);
         CatchCrashesOverTheLostDisplay(true);
         // Left to itself SDL would fall back to a window that nobody can see. The environment still overrides this.
         SDL_SetHint(SDL_HINT_VIDEODRIVER, SDL_getenv("WAYLAND_DISPLAY") ? "x11,wayland" : "x11");
