@@ -1,6 +1,8 @@
 #include "desktop/window/Window.h"
 
 #include "desktop/graphics/GlGraphics.h"
+#include "desktop/window/DisplayLoss.h"
+#include "desktop/window/SanitizerOptions.h"
 #include "engine/base/Text.h"
 #include "engine/host/Orientation.h"
 #include "engine/input/Input.h"
@@ -8,14 +10,9 @@
 #include <SDL.h>
 #include <SDL_syswm.h>
 #include <X11/Xlib.h>
-#include <atomic>
 #include <charconv>
 #include <csignal>
-#include <dlfcn.h>
 #include <fmt/format.h>
-#include <link.h>
-#include <poll.h>
-#include <unistd.h>
 
 using namespace engine;
 
@@ -91,70 +88,6 @@ void CloseOnHangUp() {
     sigaction(SIGHUP, &action, nullptr);
 }
 
-std::atomic<bool> isDisplayLost = false;
-std::atomic<bool> isProgressAtStake = false;
-std::atomic<int> connections[4] = {-1, -1, -1, -1}; // the sockets of the displays opened, SDL's two among them
-
-// With nothing left to save, the process ends where it stands: once the connection is broken, Xlib and the graphics
-// driver may wait for ever for replies that will never come, and the exit handlers would free what the frames below
-// still use. The profile is closed by then, and its lock goes with the process. Safe in a signal handler.
-[[noreturn]] void EndOnTheSpot(bool isSaid) {
-    constexpr std::string_view LINE = "flightless: the connection to the display broke, so the game has ended\n";
-    if (!isSaid)
-        static_cast<void>(write(STDERR_FILENO, LINE.data(), LINE.size()));
-    _exit(EXIT_FAILURE);
-}
-
-// Xlib's own handler of a broken connection ends the process there and then, deep inside a tick, and the exit handlers
-// then free the world under the frames that still use it. In play, returning hands the end to the exit handler of the
-// display, which is ours on every display (XOpenDisplay below). With nothing at stake the process ends here: a
-// connection that breaks while XOpenDisplay is still making it has no exit handler of ours yet, and would get Xlib's.
-int OnIoError(Display*) {
-    if (!isProgressAtStake)
-        EndOnTheSpot(isDisplayLost.exchange(true));
-    return 0;
-}
-
-// Xlib calls it once for each display whose connection breaks, and afterwards makes every call on that display return
-// at once with nothing.
-void NoteDisplayLoss(Display*, void*) {
-    const bool wasLost = isDisplayLost.exchange(true);
-    if (!isProgressAtStake)
-        EndOnTheSpot(wasLost);
-}
-
-bool HasTheServerHungUp() {
-    for (const std::atomic<int>& connection : connections) {
-        pollfd socket{.fd = connection, .events = POLLIN | POLLRDHUP, .revents = 0};
-        if (socket.fd >= 0 && poll(&socket, 1, 0) == 1 && (socket.revents & (POLLHUP | POLLRDHUP | POLLERR)))
-            return true;
-    }
-    return false;
-}
-
-struct sigaction crashHandlerBefore {};
-
-// The graphics driver reads the server's replies without looking, and a connection that broke inside one of its own
-// requests gives it none: it crashes before Xlib has seen anything. While nothing is at stake, a crash on a connection
-// that the server has closed is a lost display like any other. Any other crash goes on to the handler that was there
-// before, or to the system's.
-void EndOnACrashOverTheLostDisplay(int) {
-    if (HasTheServerHungUp())
-        EndOnTheSpot(isDisplayLost.exchange(true));
-    sigaction(SIGSEGV, &crashHandlerBefore, nullptr); // the faulting instruction runs again, into that handler
-}
-
-void CatchCrashesOverTheLostDisplay(bool isOn) {
-    if (!isOn) {
-        sigaction(SIGSEGV, &crashHandlerBefore, nullptr);
-        return;
-    }
-    struct sigaction action {};
-    action.sa_handler = &EndOnACrashOverTheLostDisplay;
-    sigemptyset(&action.sa_mask);
-    sigaction(SIGSEGV, &action, &crashHandlerBefore);
-}
-
 // The display and the server's window, when SDL drives X11.
 std::optional<SDL_SysWMinfo> X11Of(SDL_Window* window) {
     SDL_SysWMinfo system;
@@ -164,57 +97,7 @@ std::optional<SDL_SysWMinfo> X11Of(SDL_Window* window) {
     return system;
 }
 
-// The graphics driver keeps what it allocates in its own globals, and is unloaded when SDL quits without freeing it.
-// Once a library is unloaded, the leak checker of a sanitized build can no longer see its globals and reports all that
-// they pointed to as leaked. Kept loaded until the process ends, the driver is checked like any other library.
-void KeepLibrariesLoaded() {
-#ifdef __SANITIZE_ADDRESS__
-    dl_iterate_phdr(
-        [](dl_phdr_info* library, std::size_t, void*) {
-            if (library->dlpi_name[0] != '\0')
-                dlopen(library->dlpi_name, RTLD_LAZY | RTLD_NOLOAD | RTLD_NODELETE);
-            return 0;
-        },
-        nullptr);
-#endif
-}
-
 } // namespace
-
-// Xlib gives each display it opens an exit handler that ends the process, and SDL opens two: the second carries its own
-// requests and is one that the game cannot reach. Defined in the program, this comes before Xlib's own for every
-// library that opens a display, so each connection notes its loss from the moment it is made, before SDL has even made
-// the window.
-extern "C" Display* XOpenDisplay(const char* name) {
-    static const auto open = reinterpret_cast<Display* (*)(const char*)>(dlsym(RTLD_NEXT, "XOpenDisplay"));
-    Display* display = open(name);
-    if (!display)
-        return nullptr;
-    XSetIOErrorExitHandler(display, &NoteDisplayLoss, nullptr);
-    for (std::atomic<int>& connection : connections) {
-        int free = -1;
-        if (connection.compare_exchange_strong(free, ConnectionNumber(display)))
-            break;
-    }
-    return display;
-}
-
-// SDL closes its connection to the session bus, but the bus library keeps its own set-up until the program calls
-// dbus_shutdown, which is only safe when nothing else in the process may still use the bus. We leave it, and the
-// leak checker of a sanitized build is told to expect it.
-extern "C" const char* __lsan_default_suppressions() {
-    return "leak:libdbus-1.so\n";
-}
-
-// When a library loaded late first touches its thread-local variables, the C library gives it a block from malloc.
-// GCC 12's sanitizer runtime notes each such block for the leak checker, taking its start and size from the 16 bytes
-// in front of it, where C libraries before 2.25 kept them. Whenever the block now starts 16 bytes into a page, those
-// bytes are the allocator's own header, and the leak check at exit reads from the small number it took for the start,
-// and crashes. The graphics driver's code generator is such a library. Unnoted, the block is still searched: the leak
-// checker counts all that the dynamic linker allocates as reachable.
-extern "C" const char* __asan_default_options() {
-    return "intercept_tls_get_addr=0";
-}
 
 bool WindowSettings::ReadSize(std::string_view text) {
     const std::vector<std::string_view> sides = Split(text, 'x');
@@ -236,8 +119,7 @@ Window::Video::Video(bool isOffscreen) {
         CloseOnHangUp();
         // By default Xlib ends the process over a driver that cannot make a context, before we can say what is wrong.
         XSetErrorHandler([](Display*, XErrorEvent*) { return 0; });
-        XSetIOErrorHandler(&OnIoError);
-        CatchCrashesOverTheLostDisplay(true);
+        DisplayLoss::Watch();
         // Left to itself SDL would fall back to a window that nobody can see. The environment still overrides this.
         SDL_SetHint(SDL_HINT_VIDEODRIVER, SDL_getenv("WAYLAND_DISPLAY") ? "x11,wayland" : "x11");
     }
@@ -249,7 +131,7 @@ Window::Video::Video(bool isOffscreen) {
 }
 
 Window::Video::~Video() {
-    if (!isDisplayLost)
+    if (!DisplayLoss::IsLost())
         SDL_Quit();
 }
 
@@ -271,7 +153,7 @@ Window::Window(const WindowSettings& settings)
 // hidden. SDL's globals still point to all of it, so the leak checker does not count it as lost. The pictures and
 // buffers are the driver's, and are freed as usual.
 Window::~Window() {
-    if (!isDisplayLost)
+    if (!DisplayLoss::IsLost())
         return;
     static_cast<void>(context.release());
     static_cast<void>(window.release());
@@ -282,10 +164,7 @@ void Window::ShowError(const std::string& text) {
 }
 
 void Window::SetProgressAtStake(bool isAtStake) {
-    if (isProgressAtStake.exchange(isAtStake) == isAtStake)
-        return;
-    // In play, a crash must not pass for a lost display: the player's progress would go without a word.
-    CatchCrashesOverTheLostDisplay(!isAtStake);
+    DisplayLoss::SetProgressAtStake(isAtStake);
 }
 
 void Window::SetIcon(Image icon) {
@@ -301,7 +180,7 @@ void Window::PollEvents(const Action<WindowEvent>& report) {
         isHangUpPending = 0;
         report(WindowEvent::Stopped);
     }
-    for (SDL_Event event; !isDisplayLost && SDL_PollEvent(&event);) {
+    for (SDL_Event event; !DisplayLoss::IsLost() && SDL_PollEvent(&event);) {
         if (event.type == SDL_QUIT) {
             report(WindowEvent::Stopped);
         } else if (event.type == SDL_SYSWMEVENT) {
@@ -316,13 +195,13 @@ void Window::PollEvents(const Action<WindowEvent>& report) {
             FeedInput(event);
         }
     }
-    if (isDisplayLost)
+    if (DisplayLoss::IsLost())
         report(WindowEvent::DisplayLost);
 }
 
 void Window::Draw(const DrawList& list) {
     // The driver asks the server about the window to draw in it, and waits on the server to show it.
-    if (isDisplayLost)
+    if (DisplayLoss::IsLost())
         return;
     const Letterbox letterbox{SizeOf(&SDL_GL_GetDrawableSize), screenSize};
     const Rect area = letterbox.Area();
@@ -337,7 +216,7 @@ Image Window::Capture() {
 }
 
 void Window::Present() {
-    if (isDisplayLost)
+    if (DisplayLoss::IsLost())
         return;
     SDL_GL_SwapWindow(window.get());
 }
