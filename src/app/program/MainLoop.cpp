@@ -70,6 +70,12 @@ int MainLoop::Run() {
     return *exitStatus;
 }
 
+int MainLoop::EndOverTheLostDisplay() {
+    ending = Ending::DisplayLost;
+    End();
+    return *exitStatus;
+}
+
 void MainLoop::Play() {
     TickPacer pacer(TickPacer::Clock::now());
     while (!exitStatus) {

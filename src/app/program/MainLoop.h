@@ -20,6 +20,9 @@ public:
     // signal or a lost display ends the game with an error. A damaged install is thrown on once the progress has been
     // saved, and says so when it could not be.
     int Run();
+    // From wherever the game is, even inside a frame, when its display broke and the game cannot go on to its next
+    // tick: saves as a lost display does at the end of Run, says so, and returns the exit status.
+    int EndOverTheLostDisplay();
 
 private:
     // What asked the game to end, from the least to the most pressing.

@@ -48,8 +48,13 @@ int Play(const app::Options& options) {
                    devices.All());
     window.SetIcon(app::Game::Icon()->ReadPixels());
     game.Launch();
-    window.SetProgressAtStake(true); // from the first tick, the game may have something to save
-    return app::MainLoop(game, window).Run();
+    app::MainLoop loop(game, window);
+    // From the first tick, the game may have something to save.
+    window.SetProgressAtStake(true, [&] {
+        loop.EndOverTheLostDisplay();
+        devices.Close();
+    });
+    return loop.Run();
 }
 
 int Fail(const std::string& message) {
