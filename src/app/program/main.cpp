@@ -1,4 +1,5 @@
 #include "app/Game.h"
+#include "app/program/FatalError.h"
 #include "app/program/MainLoop.h"
 #include "app/program/Options.h"
 #include "desktop/DesktopDevices.h"
@@ -70,7 +71,11 @@ int main(int count, char** arguments) {
         return Play(std::get<app::Options>(parsed));
     } catch (const DamagedInstall& damage) {
         return Fail(damage.what() + std::string("\nBuild the game again (./play), or install it again."));
-    } catch (const std::exception& error) {
+    } catch (const app::FatalError& error) {
         return Fail(error.what());
+    } catch (const std::bad_alloc& error) {
+        return Fail(app::FatalError(error).what());
+    } catch (const std::exception& error) {
+        return Fail(error.what()); // from the start, which speaks to the player already
     }
 }
