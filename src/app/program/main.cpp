@@ -64,6 +64,9 @@ int Fail(const std::string& message) {
 int main(int count, char** arguments) {
     // A launcher's log or a pipe whose reader has gone must not end the game in play: see WriteLine.
     std::signal(SIGPIPE, SIG_IGN);
+    // Nor a limit on the size of files (ulimit -f), which the sound server's client meets as it sizes its shared
+    // memory: a write past it fails with EFBIG instead, which the sound and the save each tell and live with.
+    std::signal(SIGXFSZ, SIG_IGN);
     const std::variant<app::Options, int> parsed = app::Options::Parse(count, arguments);
     if (const int* exitCode = std::get_if<int>(&parsed))
         return *exitCode;
