@@ -1,5 +1,5 @@
-#include "app/program/MainLoop.h"
 #include "app/Game.h"
+#include "app/program/MainLoop.h"
 #include "desktop/DesktopDevices.h"
 #include "engine/input/Input.h"
 #include "engine/scene/SceneObject.h"
