@@ -23,6 +23,10 @@ Platform& CurrentPlatform(Game& game) {
     return *game.GetWorld().GetDevices().platform;
 }
 
+void SayTheDisplayBroke() {
+    WriteLine(stderr, "flightless: the connection to the display broke, so the game has ended");
+}
+
 void SayItEndsUnsaved(const std::string& failure) {
     WriteLine(stderr, fmt::format("flightless: quit without saving: your progress could not be saved ({})", failure));
 }
@@ -80,9 +84,16 @@ int MainLoop::Run() {
     return *exitStatus;
 }
 
+// Nothing may be thrown back into the display's library that called this.
 int MainLoop::EndOverTheLostDisplay() {
     ending = Ending::DisplayLost;
-    End();
+    try {
+        End();
+    } catch (const std::exception& error) {
+        SayTheDisplayBroke();
+        SayItEndsUnsaved(error.what());
+        exitStatus = EXIT_FAILURE;
+    }
     return *exitStatus;
 }
 
@@ -138,7 +149,7 @@ void MainLoop::End() {
     isQuitting = true;
     const std::string failure = game.Quit();
     if (cause == Ending::DisplayLost)
-        WriteLine(stderr, "flightless: the connection to the display broke, so the game has ended");
+        SayTheDisplayBroke();
     // What the quit's own hooks ran into is shown once the quit has saved what it could, to a player who is there.
     if (cause == Ending::Player)
         ThrowNotedDamagedInstall();
