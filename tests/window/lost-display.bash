@@ -26,10 +26,11 @@ end_the_server() {
     server=
 }
 
+# serve [XVFB OPTIONS...]
 serve() {
     end_the_server
     rm -f "$place/display"
-    Xvfb -displayfd 3 -screen 0 1280x720x24 -nolisten tcp 3>"$place/display" 2>/dev/null &
+    Xvfb -displayfd 3 -screen 0 1280x720x24 -nolisten tcp "$@" 3>"$place/display" 2>/dev/null &
     server=$!
     for ((try = 0; try < 300; ++try)); do
         [[ -s $place/display ]] && break

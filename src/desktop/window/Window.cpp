@@ -112,13 +112,16 @@ void StopOnSignals() {
     }
 }
 
+bool IsSet(const char* variable) {
+    const char* value = SDL_getenv(variable);
+    return value && *value;
+}
+
 // Whether SDL is to drive X11, where the game asks the display itself first.
 bool IsX11Asked() {
-    const char* driver = SDL_getenv("SDL_VIDEODRIVER");
-    if (driver && *driver)
-        return std::string_view(driver).starts_with("x11");
-    const char* display = SDL_getenv("DISPLAY");
-    return (display && *display) || !SDL_getenv("WAYLAND_DISPLAY");
+    if (IsSet("SDL_VIDEODRIVER"))
+        return std::string_view(SDL_getenv("SDL_VIDEODRIVER")).starts_with("x11");
+    return IsSet("DISPLAY") || !IsSet("WAYLAND_DISPLAY");
 }
 
 // The display and the server's window, when SDL drives X11.
@@ -154,7 +157,7 @@ Window::Video::Video(bool isOffscreen) {
         XSetErrorHandler([](Display*, XErrorEvent*) { return 0; });
         DisplayLoss::Watch();
         // Left to itself SDL would fall back to a window that nobody can see. The environment still overrides this.
-        SDL_SetHint(SDL_HINT_VIDEODRIVER, SDL_getenv("WAYLAND_DISPLAY") ? "x11,wayland" : "x11");
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, IsSet("WAYLAND_DISPLAY") ? "x11,wayland" : "x11");
         if (IsX11Asked())
             AskTheDisplay();
     }
