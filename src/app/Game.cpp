@@ -35,6 +35,7 @@ WorldSettings WithContent(WorldSettings settings) {
 Game::Game(WorldSettings settings, Devices devices) : world(WithContent(std::move(settings)), devices) {
     RegisterGameClasses();
     standins::Install();
+    SetStorageEnding(false); // a game that quit before this one on the same storage has ended
 }
 
 std::string Game::InstalledContent() {
@@ -64,6 +65,8 @@ void Game::SetInBackground(bool isIn) {
     // The pause saves, and so comes after whatever is stored on the way into the background.
     if (isIn)
         Application::OnBackgroundChanged.Raise(true);
+    else
+        SetStorageEnding(false); // brought back after a quit that could not save: it plays on
     world.NotifyPause(isIn);
     if (!isIn)
         Application::OnBackgroundChanged.Raise(false);
@@ -78,8 +81,9 @@ std::string Game::Quit() {
     SetStorageEnding(true);
     SetInBackground(true);
     world.NotifyQuit();
-    ServiceData().Save();    // the services save at once, but one of theirs may still wait for a retry
-    SetStorageEnding(false); // the game may be brought back, to ask what to do about a save that failed
+    ServiceData().Save(); // the services save at once, but one of theirs may still wait for a retry
+    // The storage stays ending, so that what it does as it closes shares the quit's wait, until the game is brought
+    // back to ask what to do about a save that failed.
     return Preferences::SaveFailure();
 }
 

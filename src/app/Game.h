@@ -26,11 +26,11 @@ public:
     bool IsInBackground() const { return isInBackground; }
     // Enters the background, then lets everything finish and save. Returns why the progress could not be saved, or
     // nothing when it was. No tick may follow, unless the save failed and the game is brought back from the background
-    // to be quit again later.
+    // to be quit again later. Until then the storage is left ending, so that the saves of its closing share the wait.
     std::string Quit();
 
 private:
-    // While the game quits, its saves may wait a few seconds for a profile that another program holds.
+    // While the game quits, its saves share a wait of a few seconds for a profile that another program holds.
     void SetStorageEnding(bool isEnding);
 
     engine::World world;

@@ -8,6 +8,7 @@
 
 #include <gmock/gmock.h>
 
+#include <chrono>
 #include <csignal>
 #include <filesystem>
 #include <thread>
@@ -35,8 +36,12 @@ TEST(LinuxPlatform, HandsALinkToTheOpenerAsOneUntouchedArgument) {
     std::signal(SIGPIPE, SIG_IGN); // as the game has it
     ASSERT_TRUE(LinuxPlatform(opener).OpenUrl(link));
     std::signal(SIGPIPE, SIG_DFL);
-    while (!ReadFile(opener + ".got"))
-        std::this_thread::yield();
+    // The opener runs on its own; two minutes is far more than it takes on a busy machine.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(2);
+    while (!ReadFile(opener + ".got")) {
+        ASSERT_TRUE(std::chrono::steady_clock::now() < deadline) << "the opener never wrote down what it was given";
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
     EXPECT_EQ(ReadFile(opener + ".got"), link + '|');
     // A shell script cannot take back a signal that it was started with ignored.
     EXPECT_EQ(std::stoull(ReadFile(opener + ".ignored").value_or("?"), nullptr, 16) & (1ULL << (SIGPIPE - 1)), 0U)

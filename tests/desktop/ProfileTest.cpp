@@ -194,9 +194,20 @@ TEST_F(ProfileTest, WaitsAtTheEndForAFileThatAnotherProgramReadsButOnlyBrieflyIn
     HeldRead held(file);
     ASSERT_TRUE(held.IsHeld()) << "sqlite3 never answered";
 
-    // In play the game would stand still: the save gives up soon, to be tried again later.
-    EXPECT_THAT([&] { profile.Preferences().Save(newGame); },
-                testing::ThrowsMessage<std::runtime_error>(HasSubstr("locked")));
+    // In play the game would stand still: the save gives up within a fraction of a second, to be tried again later.
+    // The bound is loose, for a busy machine, but far below the seconds that the end waits.
+    const auto expectBriefInPlay = [&](const char* when) {
+        const auto start = std::chrono::steady_clock::now();
+        EXPECT_THAT([&] { profile.Preferences().Save(newGame); },
+                    testing::ThrowsMessage<std::runtime_error>(HasSubstr("locked")))
+            << when;
+        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(1500))
+            << "a save in play waited for seconds " << when;
+    };
+    expectBriefInPlay("before the end");
+    profile.Preferences().SetEnding(true);
+    profile.Preferences().SetEnding(false);
+    expectBriefInPlay("after an end that was called off");
 
     profile.Preferences().SetEnding(true);
     auto saving = std::async(std::launch::async, [&] { profile.Preferences().Save(newGame); });
@@ -238,6 +249,51 @@ TEST_F(ProfileTest, WaitsAtTheStartForALastGoodCopyThatAnotherProgramWrites) {
     EXPECT_EQ(notice.get(), "");
     EXPECT_FALSE(fs::exists(copy + ".damaged-1")) << "a copy that another program was writing was set aside";
     ExpectIntact(oldGame);
+}
+
+TEST_F(ProfileTest, SharesOneWaitAtTheEndBetweenItsSavesAndTheLastGoodCopy) {
+    std::optional<Profile> profile(std::in_place, folder.Path());
+    profile->Preferences().Save(oldGame); // which leaves the copy to be brought up to date at the end
+    HeldRead heldSave(file);
+    HeldRead heldCopy(folder / "last-good.db");
+    ASSERT_TRUE(heldSave.IsHeld() && heldCopy.IsHeld()) << "sqlite3 never answered";
+
+    profile->Preferences().SetEnding(true);
+    EXPECT_THROW(profile->Preferences().Save(newGame), std::runtime_error); // which spends the whole wait
+    // Each of these would wait as long as a save in play if the spent wait left them that, 2 s together.
+    const auto spent = std::chrono::steady_clock::now();
+    for (int save = 0; save < 20; ++save)
+        EXPECT_THROW(profile->ServiceData().Save({{"save", save}}), std::runtime_error);
+    EXPECT_LT(std::chrono::steady_clock::now() - spent, std::chrono::seconds(1))
+        << "the saves after the wait was spent still waited";
+    // The copy, brought up to date as the profile closes, has no wait of its own.
+    const auto closing = std::chrono::steady_clock::now();
+    profile.reset();
+    EXPECT_LT(std::chrono::steady_clock::now() - closing, std::chrono::seconds(2))
+        << "the last good copy waited afresh";
+    heldCopy.Release();
+    EXPECT_FALSE(ReadProfileFile(folder / "last-good.db").contains("game"))
+        << "the copy was written while another program held it";
+}
+
+TEST_F(ProfileTest, LeavesALastGoodCopyHeldPastTheStartsWaitInPlaceAndBringsItUpToDateAtALaterSave) {
+    SaveAndClose(oldGame);
+    const std::string copy = folder / "last-good.db";
+    HeldRead held(copy, "BEGIN EXCLUSIVE");
+    ASSERT_TRUE(held.IsHeld()) << "sqlite3 never answered";
+
+    Profile profile(folder.Path()); // after the whole of the start's wait
+    EXPECT_EQ(profile.RecoveryNotice(), "");
+    EXPECT_TRUE(profile.Preferences().Load() == oldGame);
+    EXPECT_FALSE(fs::exists(copy + ".damaged-1")) << "a copy that another program held was set aside";
+    profile.Preferences().Save(newGame); // with the copy still held, which keeps no save from being made
+    held.Release();
+    EXPECT_TRUE(ReadProfileFile(file).at("game") == newGame);
+    EXPECT_TRUE(ReadProfileFile(copy).at("game") == oldGame);
+
+    const PreferenceValues later = Game(40, 'c');
+    profile.Preferences().Save(later);
+    EXPECT_TRUE(ReadProfileFile(copy).at("game") == later) << "the copy was not brought up to date at a later save";
 }
 
 TEST_F(ProfileTest, SetsADamagedFileAsideAndFallsBackToTheLastGoodCopy) {

@@ -1,8 +1,11 @@
-# What the tests of a lost display share: display servers of their own, the game on a profile, and how the game must
-# end once its display has gone. Sourced with PROGRAM set; each call of serve and start replaces the last one's.
+# What the tests of a lost display share: display servers of their own (serve and end_the_server), the game on a
+# profile, and how the game must end once its display has gone. Sourced with PROGRAM set; each call of serve and start
+# replaces the last one's.
+
+source "$(dirname "${BASH_SOURCE[0]}")/../support/waits.bash"
+source "$(dirname "${BASH_SOURCE[0]}")/../support/display.bash"
 
 place=$(mktemp -d)
-server=
 game=
 trap 'stop_the_game; end_the_server; rm -rf "$place"' EXIT
 
@@ -17,27 +20,6 @@ stop_the_game() {
     kill -KILL "$game" 2>/dev/null
     wait "$game" 2>/dev/null
     game=
-}
-
-end_the_server() {
-    [[ -n $server ]] || return 0
-    kill "$server" 2>/dev/null
-    wait "$server" 2>/dev/null
-    server=
-}
-
-# serve [XVFB OPTIONS...]
-serve() {
-    end_the_server
-    rm -f "$place/display"
-    Xvfb -displayfd 3 -screen 0 1280x720x24 -nolisten tcp "$@" 3>"$place/display" 2>/dev/null &
-    server=$!
-    for ((try = 0; try < 300; ++try)); do
-        [[ -s $place/display ]] && break
-        sleep 0.1
-    done
-    [[ -s $place/display ]] || fail "the display server did not start within 30 s"
-    export DISPLAY=:$(<"$place/display")
 }
 
 # start [PROFILE]: the game, in a window of 1280x720, on $place/profile unless another is named.

@@ -1,6 +1,7 @@
 #include "app/program/MainLoop.h"
 
 #include "app/Game.h"
+#include "app/program/FatalError.h"
 #include "desktop/window/TickPacer.h"
 #include "engine/base/Log.h"
 #include "engine/host/Platform.h"
@@ -54,19 +55,34 @@ Advice AdviceOn(const FailedSave& failure) {
     return {failure.reason, "Try again."};
 }
 
+// The line that the box adds when the save before it failed too.
+std::string UnsavedToo(const FailedSave& failure) {
+    LogError(fmt::format("The progress could not be saved either ({})", failure.reason));
+    return fmt::format("Your progress since the last save could not be saved either: {}.", AdviceOn(failure).problem);
+}
+
 } // namespace
 
 int MainLoop::Run() {
     try {
         Play();
     } catch (const DamagedInstall& damage) {
-        const std::optional<FailedSave> failure = SaveBeforeTheDamageIsShown();
+        const std::optional<FailedSave> failure = SaveBeforeTheErrorIsShown();
         if (!failure)
             throw;
-        LogError(fmt::format("The progress could not be saved either ({})", failure->reason));
-        throw DamagedInstall(damage, fmt::format("Your progress since the last save could not be saved either: {}.",
-                                                 AdviceOn(*failure).problem));
+        throw DamagedInstall(damage, UnsavedToo(*failure));
+    } catch (const std::exception& error) {
+        const std::optional<FailedSave> failure = SaveBeforeTheErrorIsShown();
+        if (!failure)
+            throw FatalError(error);
+        throw FatalError(FatalError(error), UnsavedToo(*failure));
     }
+    return *exitStatus;
+}
+
+int MainLoop::EndOverTheLostDisplay() {
+    ending = Ending::DisplayLost;
+    End();
     return *exitStatus;
 }
 
@@ -169,9 +185,9 @@ void MainLoop::GiveUp() {
     exitStatus = Preferences::WhyUnsaved() ? EXIT_FAILURE : EXIT_SUCCESS;
 }
 
-// The box that names the damaged file ends the game, so this is the last chance to keep the player's progress; a
-// damage that came out of the quit itself comes after its save. Returns why the progress is still unsaved, if it is.
-std::optional<FailedSave> MainLoop::SaveBeforeTheDamageIsShown() {
+// The box that tells of the error ends the game, so this is the last chance to keep the player's progress; an error
+// that came out of the quit itself comes after its save. Returns why the progress is still unsaved, if it is.
+std::optional<FailedSave> MainLoop::SaveBeforeTheErrorIsShown() {
     try {
         if (!isQuitting)
             game.Quit();

@@ -17,9 +17,13 @@ public:
 
     // Until the window is closed, its display is lost or the game asks to quit, and the progress is saved; returns the
     // exit status. When the save at the end fails, the player is asked whether to try again, until a save works, but a
-    // signal or a lost display ends the game with an error. A damaged install is thrown on once the progress has been
-    // saved, and says so when it could not be.
+    // signal or a lost display ends the game with an error. An error that leaves a tick or the quit is thrown on once
+    // the progress has been saved, and says so when it could not be: a damaged install as it is, anything else as a
+    // FatalError.
     int Run();
+    // From wherever the game is, even inside a frame, when its display broke and the game cannot go on to its next
+    // tick: saves as a lost display does at the end of Run, says so, and returns the exit status.
+    int EndOverTheLostDisplay();
 
 private:
     // What asked the game to end, from the least to the most pressing.
@@ -33,7 +37,7 @@ private:
     void End();
     void AskWhatToDo(const engine::FailedSave& failure);
     void GiveUp();
-    std::optional<engine::FailedSave> SaveBeforeTheDamageIsShown();
+    std::optional<engine::FailedSave> SaveBeforeTheErrorIsShown();
 
     Game& game;
     desktop::Window& window;

@@ -1,4 +1,5 @@
 #include "app/Game.h"
+#include "app/program/FatalError.h"
 #include "app/program/MainLoop.h"
 #include "app/program/Options.h"
 #include "desktop/DesktopDevices.h"
@@ -48,8 +49,13 @@ int Play(const app::Options& options) {
                    devices.All());
     window.SetIcon(app::Game::Icon()->ReadPixels());
     game.Launch();
-    window.SetProgressAtStake(true); // from the first tick, the game may have something to save
-    return app::MainLoop(game, window).Run();
+    app::MainLoop loop(game, window);
+    // From the first tick, the game may have something to save.
+    window.SetProgressAtStake(true, [&] {
+        loop.EndOverTheLostDisplay();
+        devices.Close();
+    });
+    return loop.Run();
 }
 
 int Fail(const std::string& message) {
@@ -63,6 +69,9 @@ int Fail(const std::string& message) {
 int main(int count, char** arguments) {
     // A launcher's log or a pipe whose reader has gone must not end the game in play: see WriteLine.
     std::signal(SIGPIPE, SIG_IGN);
+    // Nor a limit on the size of files (ulimit -f), which the sound server's client meets as it sizes its shared
+    // memory: a write past it fails with EFBIG instead, which the sound and the save each tell and live with.
+    std::signal(SIGXFSZ, SIG_IGN);
     const std::variant<app::Options, int> parsed = app::Options::Parse(count, arguments);
     if (const int* exitCode = std::get_if<int>(&parsed))
         return *exitCode;
@@ -70,7 +79,11 @@ int main(int count, char** arguments) {
         return Play(std::get<app::Options>(parsed));
     } catch (const DamagedInstall& damage) {
         return Fail(damage.what() + std::string("\nBuild the game again (./play), or install it again."));
-    } catch (const std::exception& error) {
+    } catch (const app::FatalError& error) {
         return Fail(error.what());
+    } catch (const std::bad_alloc& error) {
+        return Fail(app::FatalError(error).what());
+    } catch (const std::exception& error) {
+        return Fail(error.what()); // from the start, which speaks to the player already
     }
 }

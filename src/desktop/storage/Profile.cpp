@@ -16,11 +16,15 @@ namespace desktop {
 
 namespace {
 
-// A save in play stands the game still while it waits, and one that fails is tried again a few seconds later.
+// How long a write may wait for a file that another program (a backup, or a player looking in with a database tool)
+// holds. Each write in play waits this long at most: the game stands still meanwhile, and a failed save is tried again
+// a few seconds later.
 constexpr std::chrono::milliseconds IN_PLAY_PATIENCE{100};
-// For all the saves of the end together: long enough for a backup, or a player looking in with a database tool.
+// From the moment the game begins to quit, all its saves and the last good copy as the profile closes share this one
+// wait; once it is spent, each write that finds its file held gives up at once.
 constexpr std::chrono::seconds ENDING_PATIENCE{5};
-// The start has time for the same: a file that another program holds is not one that cannot be read.
+// Each read at the start may wait as long. A save held longer still stops the start, as one that cannot be read does;
+// a last good copy held longer is left as it is, and brought up to date at a later save.
 constexpr std::chrono::seconds STARTING_PATIENCE = ENDING_PATIENCE;
 
 // For upkeep that the game can do without.
@@ -87,6 +91,8 @@ void Profile::Load() {
     if (isSaveWhole) {
         contents = *saved;
         isCopyOutOfDate = saved != copy;
+        // Should the start fail to bring it up to date too, the next save tries again.
+        isCopyOwed = lastGood.isHeld;
         if (lastGood.isDamaged)
             recoveryNotice = fmt::format(
                 "The last good copy of your saved game {}, so it has been set aside, and a new one is made from your "
@@ -122,13 +128,15 @@ std::chrono::milliseconds Profile::Patience() const {
         return IN_PLAY_PATIENCE;
     const auto left =
         std::chrono::duration_cast<std::chrono::milliseconds>(*patientUntil - std::chrono::steady_clock::now());
-    return std::max(left, IN_PLAY_PATIENCE);
+    return std::max(left, std::chrono::milliseconds::zero());
 }
 
 void Profile::Save(ProfileContents changed) {
     Write(current, changed);
     contents = std::move(changed);
     isCopyOutOfDate = true;
+    if (isCopyOwed)
+        UpdateLastGoodCopy();
 }
 
 // Every write goes through here, so that none can land in a folder that is no longer this instance's.
@@ -179,6 +187,7 @@ void Profile::UpdateLastGoodCopy() {
     TryTo("copy the profile", [this] {
         Write(lastGood, contents);
         isCopyOutOfDate = false;
+        isCopyOwed = false;
     });
 }
 
@@ -213,6 +222,15 @@ std::optional<ProfileContents> Profile::File::Read(bool isSpare) {
         // Starting afresh here would sooner or later overwrite a game that may be perfectly good.
         if (!isSpare)
             throw std::runtime_error(fmt::format("Cannot read the saved game {}: {}", path, error.what()));
+        // Held by another program past the wait, it may well be whole, and moving it would take it from under that
+        // program.
+        const auto* refusal = dynamic_cast<const FileAccessError*>(&error);
+        if (refusal && refusal->cause == std::errc::device_or_resource_busy) {
+            LogWarning(fmt::format("{} is held by another program, so it is brought up to date later: {}", path,
+                                   error.what()));
+            isHeld = true;
+            return std::nullopt;
+        }
         LogWarning(fmt::format("{} cannot be read: {}", path, error.what()));
         isDamaged = true;
         fault = error.what();

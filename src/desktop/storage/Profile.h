@@ -11,10 +11,12 @@ namespace desktop {
 
 // A player's saved data, in a folder of its own:
 //     profile.db              what was last saved
-//     last-good.db            a copy, brought up to date when the game starts and ends
+//     last-good.db            a copy, brought up to date when the game starts and ends (or at the first save that
+//                             can, when another program held it then)
 //     profile.db.damaged-N    a file that was found damaged, exactly as it was found
 // A profile.db without a game in it counts as missing: the game goes on from the copy, if that holds one. Beside a
-// whole save, a copy that cannot be read is set aside and made again, as a damaged one is.
+// whole save, a copy that cannot be read is set aside and made again, as a damaged one is; one that another program
+// holds past the start's wait is left as it is.
 // A folder that cannot be made or written to can still be played in; its saves fail until that changes.
 // Nothing is ever written into a folder that another instance holds, or has saved a game in. A folder deleted while the
 // game runs is made again, when no other instance has taken its place meanwhile.
@@ -48,13 +50,14 @@ private:
     // One of the two databases. Once it is known to be damaged, it is moved away before anything is written.
     struct File {
         // Nothing when it is missing or damaged. One that cannot be read throws, unless it is a spare: then it is
-        // taken for damaged, and why is kept in fault.
+        // taken for damaged, and why is kept in fault, or for held when another program kept it past the wait.
         std::optional<ProfileContents> Read(bool isSpare = false);
         void Write(const ProfileContents& contents, std::chrono::milliseconds patience);
         void SetAside();
 
         std::string path;
         bool isDamaged = false;
+        bool isHeld = false;
         std::string fault;
     };
 
@@ -79,8 +82,9 @@ private:
     File lastGood;
     ProfileContents contents;
     bool isCopyOutOfDate = false;
+    bool isCopyOwed = false;   // held by another program at the start; each save tries to copy until one does
     bool isFolderLost = false; // deleted under the game, and not yet taken back
-    // Set while the game ends.
+    // Set while the game ends: the end of the wait that all its writes share.
     std::optional<std::chrono::steady_clock::time_point> patientUntil;
     std::string recoveryNotice;
     std::function<void(std::string)> tellPlayer;

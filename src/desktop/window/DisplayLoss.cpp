@@ -1,20 +1,33 @@
 #include "desktop/window/DisplayLoss.h"
 
 #include <X11/Xlib.h>
+#include <algorithm>
+#include <arpa/inet.h>
 #include <atomic>
 #include <csignal>
+#include <cstddef>
 #include <cstdlib>
+#include <dirent.h>
 #include <dlfcn.h>
+#include <fcntl.h>
+#include <mutex>
+#include <netinet/in.h>
 #include <poll.h>
 #include <string_view>
+#include <sys/socket.h>
+#include <sys/un.h>
 #include <unistd.h>
+#include <vector>
 
 namespace desktop {
 namespace {
 
 std::atomic<bool> isDisplayLost = false;
 std::atomic<bool> isProgressAtStake = false;
-std::atomic<int> connections[4] = {-1, -1, -1, -1}; // the sockets of the displays opened, SDL's two among them
+engine::Action<> endInPlace;
+
+std::mutex handedOverLock;
+std::vector<Display*> handedOver; // the displays whose exit handler is ours
 
 // With nothing left to save, the process ends where it stands: once the connection is broken, Xlib and the graphics
 // driver may wait for ever for replies that will never come, and the exit handlers would free what the frames below
@@ -26,16 +39,6 @@ std::atomic<int> connections[4] = {-1, -1, -1, -1}; // the sockets of the displa
     _exit(EXIT_FAILURE);
 }
 
-// Xlib's own handler of a broken connection ends the process there and then, deep inside a tick, and the exit handlers
-// then free the world under the frames that still use it. In play, returning hands the end to the exit handler of the
-// display, which is ours on every display (XOpenDisplay below). With nothing at stake the process ends here: a
-// connection that breaks while XOpenDisplay is still making it has no exit handler of ours yet, and would get Xlib's.
-int OnIoError(Display*) {
-    if (!isProgressAtStake)
-        EndOnTheSpot(isDisplayLost.exchange(true));
-    return 0;
-}
-
 // Xlib calls it once for each display whose connection breaks, and afterwards makes every call on that display return
 // at once with nothing.
 void NoteDisplayLoss(Display*, void*) {
@@ -44,24 +47,95 @@ void NoteDisplayLoss(Display*, void*) {
         EndOnTheSpot(wasLost);
 }
 
-bool HasTheServerHungUp() {
-    for (const std::atomic<int>& connection : connections) {
-        pollfd socket{.fd = connection, .events = POLLIN | POLLRDHUP, .revents = 0};
-        if (socket.fd >= 0 && poll(&socket, 1, 0) == 1 && (socket.revents & (POLLHUP | POLLRDHUP | POLLERR)))
-            return true;
+bool IsHandedOver(Display* display) {
+    const std::scoped_lock guard(handedOverLock);
+    return std::find(handedOver.begin(), handedOver.end(), display) != handedOver.end();
+}
+
+// Xlib's own handler of a broken connection ends the process there and then, deep inside a tick, and the exit handlers
+// then free the world under the frames that still use it. Xlib calls this one for every display that breaks, whoever
+// opened it. Returning hands the end to the exit handler of the display: ours on each display handed over, which
+// notes the loss for the game. Xlib took that exit handler before it called this one, so a display that was not handed
+// over would end the process on returning: the game saves and ends from here instead. With nothing at stake the
+// process ends here: a connection that breaks while XOpenDisplay is still making it has no exit handler of ours yet.
+int OnIoError(Display* display) {
+    if (!isProgressAtStake)
+        EndOnTheSpot(isDisplayLost.exchange(true));
+    if (IsHandedOver(display))
+        return 0;
+    static std::atomic<bool> isEndingInPlace = false;
+    isDisplayLost = true;
+    if (isEndingInPlace.exchange(true) || !endInPlace)
+        EndOnTheSpot(false); // a second such display broke as the game saved over the first, or nobody can save
+    endInPlace();
+    _exit(EXIT_FAILURE);
+}
+
+// "/tmp/.X11-unix/X0", on a path or in the abstract namespace, or TCP port 6000 and the next 63.
+bool IsDisplayServer(const sockaddr_storage& peer, socklen_t size) {
+    if (peer.ss_family == AF_UNIX) {
+        const auto& local = reinterpret_cast<const sockaddr_un&>(peer);
+        std::string_view path(local.sun_path, size - std::min<socklen_t>(size, offsetof(sockaddr_un, sun_path)));
+        if (path.starts_with('\0'))
+            path.remove_prefix(1);
+        return path.starts_with("/tmp/.X11-unix/X");
     }
-    return false;
+    in_port_t port = 0;
+    if (peer.ss_family == AF_INET)
+        port = ntohs(reinterpret_cast<const sockaddr_in&>(peer).sin_port);
+    else if (peer.ss_family == AF_INET6)
+        port = ntohs(reinterpret_cast<const sockaddr_in6&>(peer).sin6_port);
+    return port >= 6000 && port < 6064;
+}
+
+bool HasHungUp(int descriptor) {
+    sockaddr_storage peer{};
+    socklen_t size = sizeof peer;
+    if (getpeername(descriptor, reinterpret_cast<sockaddr*>(&peer), &size) != 0 || !IsDisplayServer(peer, size))
+        return false;
+    pollfd socket{.fd = descriptor, .events = POLLIN | POLLRDHUP, .revents = 0};
+    return poll(&socket, 1, 0) == 1 && (socket.revents & (POLLHUP | POLLRDHUP | POLLERR));
+}
+
+// Whether a display server has closed any connection that the process holds to it. Every open socket is looked at,
+// so that nothing has to remember the displays' connections, nor forget them as they close. Only system calls, for the
+// crash handler.
+bool HasTheServerHungUp() {
+    const int folder = open("/proc/self/fd", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (folder < 0)
+        return false;
+    bool hasHungUp = false;
+    alignas(dirent64) char entries[4096];
+    for (ssize_t size; !hasHungUp && (size = getdents64(folder, entries, sizeof entries)) > 0;) {
+        for (ssize_t at = 0; at < size && !hasHungUp;) {
+            const auto* entry = reinterpret_cast<const dirent64*>(entries + at);
+            at += entry->d_reclen;
+            int descriptor = 0;
+            const char* digit = entry->d_name;
+            for (; *digit >= '0' && *digit <= '9'; ++digit)
+                descriptor = descriptor * 10 + (*digit - '0');
+            hasHungUp = *digit == '\0' && digit != entry->d_name && descriptor != folder && HasHungUp(descriptor);
+        }
+    }
+    close(folder);
+    return hasHungUp;
 }
 
 struct sigaction crashHandlerBefore {};
 
 // The graphics driver reads the server's replies without looking, and a connection that broke inside one of its own
 // requests gives it none: it crashes before Xlib has seen anything. While nothing is at stake, a crash on a connection
-// that the server has closed is a lost display like any other. Any other crash goes on to the handler that was there
-// before, or to the system's.
-void EndOnACrashOverTheLostDisplay(int) {
+// that the server has closed is a lost display like any other. A SIGSEGV that another program sent is a crash too,
+// and there is no faulting instruction to run again: it ends the process as the system would. Any other crash goes on
+// to the handler that was there before, or to the system's.
+void EndOnACrashOverTheLostDisplay(int, siginfo_t* crash, void*) {
     if (HasTheServerHungUp())
         EndOnTheSpot(isDisplayLost.exchange(true));
+    if (crash->si_code <= 0) {
+        signal(SIGSEGV, SIG_DFL);
+        raise(SIGSEGV); // taken as this handler returns
+        return;
+    }
     sigaction(SIGSEGV, &crashHandlerBefore, nullptr); // the faulting instruction runs again, into that handler
 }
 
@@ -71,7 +145,8 @@ void CatchCrashesOverTheLostDisplay(bool isOn) {
         return;
     }
     struct sigaction action {};
-    action.sa_handler = &EndOnACrashOverTheLostDisplay;
+    action.sa_sigaction = &EndOnACrashOverTheLostDisplay;
+    action.sa_flags = SA_SIGINFO;
     sigemptyset(&action.sa_mask);
     sigaction(SIGSEGV, &action, &crashHandlerBefore);
 }
@@ -87,29 +162,52 @@ bool DisplayLoss::IsLost() {
     return isDisplayLost;
 }
 
-void DisplayLoss::SetProgressAtStake(bool isAtStake) {
+void DisplayLoss::SetProgressAtStake(bool isAtStake, engine::Action<> endInPlaceNow) {
+    endInPlace = isAtStake ? std::move(endInPlaceNow) : nullptr;
     if (isProgressAtStake.exchange(isAtStake) == isAtStake)
         return;
     // In play, a crash must not pass for a lost display: the player's progress would go without a word.
     CatchCrashesOverTheLostDisplay(!isAtStake);
 }
 
+void DisplayLoss::HandOver(Display* display) {
+    XSetIOErrorExitHandler(display, &NoteDisplayLoss, nullptr);
+    const std::scoped_lock guard(handedOverLock);
+    if (std::find(handedOver.begin(), handedOver.end(), display) == handedOver.end())
+        handedOver.push_back(display);
+}
+
+void DisplayLoss::Forget(Display* display) {
+    const std::scoped_lock guard(handedOverLock);
+    std::erase(handedOver, display);
+}
+
 } // namespace desktop
 
+namespace {
+
+// Xlib's own, below the program's.
+template <class Function>
+Function XlibOwn(const char* name) {
+    return reinterpret_cast<Function>(dlsym(RTLD_NEXT, name));
+}
+
+} // namespace
+
 // Xlib gives each display it opens an exit handler that ends the process, and SDL opens two: the second carries its own
-// requests and is one that the game cannot reach. Defined in the program, this comes before Xlib's own for every
-// library that opens a display, so each connection notes its loss from the moment it is made, before SDL has even made
-// the window.
+// requests, and the game cannot reach it. Defined in the program, these come before Xlib's own for every library that
+// links Xlib, so each connection gives its loss back to the game from the moment it is made, before SDL has even made
+// the window. A library that loads Xlib itself reaches Xlib's own, and the window hands over what it can reach.
 extern "C" Display* XOpenDisplay(const char* name) {
-    static const auto open = reinterpret_cast<Display* (*)(const char*)>(dlsym(RTLD_NEXT, "XOpenDisplay"));
-    Display* display = open(name);
-    if (!display)
-        return nullptr;
-    XSetIOErrorExitHandler(display, &desktop::NoteDisplayLoss, nullptr);
-    for (std::atomic<int>& connection : desktop::connections) {
-        int free = -1;
-        if (connection.compare_exchange_strong(free, ConnectionNumber(display)))
-            break;
-    }
+    static const auto open = XlibOwn<Display* (*)(const char*)>("XOpenDisplay");
+    Display* display = open ? open(name) : nullptr;
+    if (display)
+        desktop::DisplayLoss::HandOver(display);
     return display;
+}
+
+extern "C" int XCloseDisplay(Display* display) {
+    static const auto close = XlibOwn<int (*)(Display*)>("XCloseDisplay");
+    desktop::DisplayLoss::Forget(display);
+    return close ? close(display) : 0;
 }

@@ -1,5 +1,9 @@
 #pragma once
 
+#include "engine/base/Action.h"
+
+struct _XDisplay;
+
 namespace desktop {
 
 // How the game learns that its connection to the display server broke, on X11, and what happens when it does. Xlib and
@@ -13,7 +17,14 @@ public:
     static bool IsLost();
     // While progress is at stake, a lost display is only noted, so that the game can save. Otherwise there is nothing
     // to lose, and it ends the process at once, with the line that says why and status 1, wherever it is noticed.
-    static void SetProgressAtStake(bool isAtStake);
+    // A display that SDL opened past the game's reach cannot give the game back its loss: when one of those breaks in
+    // play, the loss is noticed deep inside Xlib, with no way back, and endInPlace is called there to save and say
+    // what it can before the process ends with status 1.
+    static void SetProgressAtStake(bool isAtStake, engine::Action<> endInPlace = nullptr);
+    // A display that SDL opened, which from now on gives its loss back to the game, however SDL reached Xlib. Until
+    // it is forgotten, before it is closed.
+    static void HandOver(_XDisplay* display);
+    static void Forget(_XDisplay* display);
 };
 
 } // namespace desktop

@@ -195,6 +195,8 @@ Window::Window(const WindowSettings& settings)
     KeepLibrariesLoaded();
     if (settings.isOffscreen)
         return;
+    if (const std::optional<SDL_SysWMinfo> system = X11Of(window.get()))
+        DisplayLoss::HandOver(system->info.x11.display);
     FollowServerSize();
     SDL_SetWindowMinimumSize(window.get(), MIN_WIDTH, MIN_HEIGHT);
     SDL_GL_SetSwapInterval(1);
@@ -205,8 +207,11 @@ Window::Window(const WindowSettings& settings)
 // hidden. SDL's globals still point to all of it, so the leak checker does not count it as lost. The pictures and
 // buffers are the driver's, and are freed as usual.
 Window::~Window() {
-    if (!DisplayLoss::IsLost())
+    if (!DisplayLoss::IsLost()) {
+        if (const std::optional<SDL_SysWMinfo> system = X11Of(window.get()))
+            DisplayLoss::Forget(system->info.x11.display);
         return;
+    }
     static_cast<void>(context.release());
     static_cast<void>(window.release());
 }
@@ -217,9 +222,9 @@ void Window::ShowError(const std::string& text) {
     SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Flightless", text.c_str(), nullptr);
 }
 
-void Window::SetProgressAtStake(bool isAtStake) {
+void Window::SetProgressAtStake(bool isAtStake, Action<> endInPlace) {
     isProgressAtStake = isAtStake;
-    DisplayLoss::SetProgressAtStake(isAtStake);
+    DisplayLoss::SetProgressAtStake(isAtStake, std::move(endInPlace));
 }
 
 void Window::SetIcon(Image icon) {

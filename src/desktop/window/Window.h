@@ -57,8 +57,10 @@ public:
     void SetIcon(engine::Image icon);
     // While progress is at stake, a lost display is reported by PollEvents, so that the game can save. Before the game
     // plays, and once its profile is closed, there is nothing left to lose: a lost display then ends the process at
-    // once, with the line that says why and status 1, wherever the window or its driver happens to be.
-    void SetProgressAtStake(bool isAtStake);
+    // once, with the line that says why and status 1, wherever the window or its driver happens to be. When the game
+    // cannot be given the loss back (a display that SDL opened past its reach), endInPlace is called where the loss is
+    // noticed, to save and say what it can, and the process then ends with status 1.
+    void SetProgressAtStake(bool isAtStake, engine::Action<> endInPlace = nullptr);
 
     // Gives the mouse and the keys to the InputFeed, and reports the rest. SIGINT, SIGTERM and SIGHUP stop the game;
     // until its first frame is shown, they end the process at once.
