@@ -8,12 +8,13 @@ trap 'exit 129' HUP
 trap 'exit 130' INT
 trap 'exit 143' TERM
 
-# serve [WIDTHxHEIGHT]: a new server, 1280x720 unless named, in place of the last one; DISPLAY names it.
+# serve [WIDTHxHEIGHT [XVFB OPTIONS...]]: a new server, 1280x720 unless named, in place of the last one; DISPLAY names
+# it.
 serve() {
     end_the_server
     local number
     number=$(mktemp)
-    Xvfb -displayfd 3 -screen 0 "${1:-1280x720}x24" -nolisten tcp 3>"$number" >/dev/null 2>&1 {script_errors}>&- &
+    Xvfb -displayfd 3 -screen 0 "${1:-1280x720}x24" -nolisten tcp "${@:2}" 3>"$number" >/dev/null 2>&1 {script_errors}>&- &
     display_server=$!
     (
         exec >/dev/null 2>&1 {script_errors}>&-

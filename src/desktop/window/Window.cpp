@@ -2,6 +2,7 @@
 
 #include "desktop/graphics/GlGraphics.h"
 #include "desktop/window/DisplayLoss.h"
+#include "desktop/window/DisplayProbe.h"
 #include "desktop/window/SanitizerOptions.h"
 #include "engine/base/Text.h"
 #include "engine/host/Orientation.h"
@@ -10,6 +11,7 @@
 #include <SDL.h>
 #include <SDL_syswm.h>
 #include <X11/Xlib.h>
+#include <atomic>
 #include <charconv>
 #include <csignal>
 #include <fmt/format.h>
@@ -73,19 +75,53 @@ constexpr std::pair<SDL_DisplayOrientation, Orientation> ORIENTATIONS[] = {
     {SDL_ORIENTATION_PORTRAIT, Orientation::Portrait},
     {SDL_ORIENTATION_PORTRAIT_FLIPPED, Orientation::PortraitUpsideDown}};
 
-// Set by SIGHUP, which a terminal sends when it is closed with the game running in it. SDL turns SIGINT and SIGTERM
-// into a quit of its own, and would leave this one to end the game at once, with nothing saved since the last match.
-volatile std::sig_atomic_t isHangUpPending = 0;
+// Set by SIGINT, SIGTERM and SIGHUP (which a terminal sends when it is closed with the game running in it), and read by
+// PollEvents, so that the game saves before it ends. The handlers are ours, not SDL's: SDL's would leave SIGHUP to end
+// the game at once, with nothing saved since the last match, and nobody reads what they note during the start, which a
+// display that does not answer can hold inside Xlib for ever.
+volatile std::sig_atomic_t isStopPending = 0;
+std::atomic<bool> isProgressAtStake = false;
+std::atomic<bool> hasShownAFrame = false; // the start is over, and the game is seen to play
 
-// Under nohup the player wants the game to outlive the terminal, so SIGHUP is left ignored.
-void CloseOnHangUp() {
-    struct sigaction action {};
-    if (sigaction(SIGHUP, nullptr, &action) != 0 || action.sa_handler == SIG_IGN)
+// Before the game has shown its first frame, and once its profile is closed, there is nothing to save, and the signal
+// ends the process as it would have without us; the lock on the profile goes with it.
+void OnStopSignal(int signal) {
+    if (isProgressAtStake && hasShownAFrame) {
+        isStopPending = 1;
         return;
-    action.sa_handler = [](int) { isHangUpPending = 1; };
-    action.sa_flags = SA_RESTART;
+    }
+    struct sigaction action {};
+    action.sa_handler = SIG_DFL;
     sigemptyset(&action.sa_mask);
-    sigaction(SIGHUP, &action, nullptr);
+    sigaction(signal, &action, nullptr);
+    raise(signal); // delivered as the handler returns
+}
+
+// Installed before SDL_Init, so that SDL keeps its own away. Under nohup the player wants the game to outlive the
+// terminal, and a SIGTERM inherited ignored was meant to be: those stay ignored. A script's background job inherits
+// SIGINT ignored, which is not meant for the game.
+void StopOnSignals() {
+    for (const int signal : {SIGINT, SIGTERM, SIGHUP}) {
+        struct sigaction action {};
+        if (signal != SIGINT && (sigaction(signal, nullptr, &action) != 0 || action.sa_handler == SIG_IGN))
+            continue;
+        action.sa_handler = &OnStopSignal;
+        action.sa_flags = SA_RESTART;
+        sigemptyset(&action.sa_mask);
+        sigaction(signal, &action, nullptr);
+    }
+}
+
+bool IsSet(const char* variable) {
+    const char* value = SDL_getenv(variable);
+    return value && *value;
+}
+
+// Whether SDL is to drive X11, where the game asks the display itself first.
+bool IsX11Asked() {
+    if (IsSet("SDL_VIDEODRIVER"))
+        return std::string_view(SDL_getenv("SDL_VIDEODRIVER")).starts_with("x11");
+    return IsSet("DISPLAY") || !IsSet("WAYLAND_DISPLAY");
 }
 
 // The display and the server's window, when SDL drives X11.
@@ -115,19 +151,35 @@ Window::Video::Video(bool isOffscreen) {
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
         SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     } else {
-        std::signal(SIGINT, SIG_DFL); // a script's background job inherits it ignored, and SDL would leave it so
-        CloseOnHangUp();
+        hasShownAFrame = false;
+        StopOnSignals();
         // By default Xlib ends the process over a driver that cannot make a context, before we can say what is wrong.
         XSetErrorHandler([](Display*, XErrorEvent*) { return 0; });
         DisplayLoss::Watch();
         // Left to itself SDL would fall back to a window that nobody can see. The environment still overrides this.
-        SDL_SetHint(SDL_HINT_VIDEODRIVER, SDL_getenv("WAYLAND_DISPLAY") ? "x11,wayland" : "x11");
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, IsSet("WAYLAND_DISPLAY") ? "x11,wayland" : "x11");
+        if (IsX11Asked())
+            AskTheDisplay();
     }
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0"); // so that a quit comes only from a signal
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
-    if (SDL_Init(SDL_INIT_VIDEO) != 0)
-        throw std::runtime_error(fmt::format("no display was found ({})", SDL_GetError()));
+    if (SDL_Init(SDL_INIT_VIDEO) == 0)
+        return;
+    // SDL's own attempt has the last word: the display may take what the probe could not offer it.
+    if (probe && probe->Answer() != DisplayProbe::Verdict::Accepted)
+        throw std::runtime_error(probe->Explanation());
+    throw std::runtime_error(
+        fmt::format("{} ({})", probe ? probe->Explanation() : "no display was found", SDL_GetError()));
+}
+
+// A display that says nothing would hold SDL's connection for ever; one that refuses the game, or has no such screen,
+// would only make SDL say that X11 is not available.
+void Window::Video::AskTheDisplay() {
+    probe = std::make_unique<DisplayProbe>();
+    if (probe->Answer() == DisplayProbe::Verdict::Silent)
+        throw std::runtime_error(probe->Explanation());
+    probe->Watch();
 }
 
 Window::Video::~Video() {
@@ -165,10 +217,13 @@ Window::~Window() {
 }
 
 void Window::ShowError(const std::string& text) {
+    if (DisplayProbe::HasFoundASilentDisplay())
+        return; // the box would wait for it for ever
     SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Flightless", text.c_str(), nullptr);
 }
 
 void Window::SetProgressAtStake(bool isAtStake, Action<> endInPlace) {
+    isProgressAtStake = isAtStake;
     DisplayLoss::SetProgressAtStake(isAtStake, std::move(endInPlace));
 }
 
@@ -181,8 +236,8 @@ void Window::SetIcon(Image icon) {
 }
 
 void Window::PollEvents(const Action<WindowEvent>& report) {
-    if (isHangUpPending) {
-        isHangUpPending = 0;
+    if (isStopPending) {
+        isStopPending = 0;
         report(WindowEvent::Stopped);
     }
     for (SDL_Event event; !DisplayLoss::IsLost() && SDL_PollEvent(&event);) {
@@ -224,6 +279,9 @@ void Window::Present() {
     if (DisplayLoss::IsLost())
         return;
     SDL_GL_SwapWindow(window.get());
+    // From now on, a display that freezes freezes the game with it until it goes on, as it does every program on it.
+    if (!hasShownAFrame.exchange(true))
+        video.probe.reset();
 }
 
 void Window::FeedInput(const SDL_Event& event) {

@@ -19,6 +19,7 @@ struct Image;
 
 namespace desktop {
 
+class DisplayProbe;
 class GlGraphics;
 
 struct WindowSettings {
@@ -40,7 +41,8 @@ enum class WindowEvent { Minimised, Restored, FocusLost, FocusGained, Closed, St
 // The game's window with its graphics, mouse and keys. There is one at a time, and it outlives the world it shows.
 class Window {
 public:
-    // Throws, with one line for the player, when there is no display or no OpenGL ES.
+    // Throws, with one line for the player, when there is no display, or it refuses the game or does not answer, or
+    // there is no OpenGL ES.
     explicit Window(const WindowSettings& settings);
     Window(const Window&) = delete; // the display keeps its address
     Window& operator=(const Window&) = delete;
@@ -60,7 +62,8 @@ public:
     // noticed, to save and say what it can, and the process then ends with status 1.
     void SetProgressAtStake(bool isAtStake, engine::Action<> endInPlace = nullptr);
 
-    // Gives the mouse and the keys to the InputFeed, and reports the rest. SIGINT, SIGTERM and SIGHUP stop the game.
+    // Gives the mouse and the keys to the InputFeed, and reports the rest. SIGINT, SIGTERM and SIGHUP stop the game;
+    // until its first frame is shown, they end the process at once.
     // A lost display is reported at each call from then on.
     void PollEvents(const engine::Action<WindowEvent>& report);
     void Draw(const engine::DrawList& list);
@@ -73,6 +76,10 @@ private:
     struct Video {
         explicit Video(bool isOffscreen);
         ~Video();
+
+        void AskTheDisplay();
+
+        std::unique_ptr<DisplayProbe> probe; // asked, and watching, until the first frame is shown
     };
 
     void FeedInput(const SDL_Event& event);
