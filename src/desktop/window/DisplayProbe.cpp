@@ -75,14 +75,16 @@ std::optional<Address> Parse(std::string_view name) {
 
 enum class Wait { Done, TimedOut, Closed, Stopped };
 
-// Waits for the socket to be ready for it, or for a byte on the stop pipe, until the deadline.
+// Waits for the socket to be ready for it, or for a byte on the stop pipe, until the deadline. What has come is taken
+// even past the deadline: a game that was stopped (or starved of the processor) for longer is not a silent display.
 Wait WaitFor(int socket, short events, Clock::time_point deadline, int stop = -1) {
     for (;;) {
-        const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - Clock::now()).count();
-        if (left <= 0)
-            return Wait::TimedOut;
+        const auto left =
+            std::max<long long>(std::chrono::ceil<std::chrono::milliseconds>(deadline - Clock::now()).count(), 0);
         pollfd ends[2] = {{.fd = socket, .events = events, .revents = 0}, {.fd = stop, .events = POLLIN, .revents = 0}};
         const int ready = poll(ends, stop >= 0 ? 2 : 1, static_cast<int>(std::min<long long>(left, 1000)));
+        if (ready == 0 && left == 0)
+            return Wait::TimedOut;
         if (ready < 0 && errno != EINTR)
             return Wait::Closed;
         if (ready > 0 && ends[1].revents)
