@@ -1,5 +1,6 @@
 #include "desktop/window/SanitizerOptions.h"
 
+#include <cstddef>
 #include <dlfcn.h>
 #include <link.h>
 
