@@ -80,27 +80,50 @@ constexpr std::pair<SDL_DisplayOrientation, Orientation> ORIENTATIONS[] = {
 // the game at once, with nothing saved since the last match, and nobody reads what they note during the start, which a
 // display that does not answer can hold inside Xlib for ever.
 volatile std::sig_atomic_t isStopPending = 0;
+std::atomic<int> stopSignal = 0;
 std::atomic<bool> isProgressAtStake = false;
 std::atomic<bool> hasShownAFrame = false; // the start is over, and the game is seen to play
 
-// Before the game has shown its first frame, and once its profile is closed, there is nothing to save, and the signal
-// ends the process as it would have without us; the lock on the profile goes with it.
-void OnStopSignal(int signal) {
-    if (isProgressAtStake && hasShownAFrame) {
-        isStopPending = 1;
-        return;
+// How long a stop that comes while the game starts or ends may wait for the game to take it as in play.
+constexpr unsigned STOP_GRACE_SECONDS = 3;
+
+bool IsInPlay() {
+    return isProgressAtStake && hasShownAFrame;
+}
+
+// A stop that the game has not taken up by now ends the process as the signal would have without us: nothing is at
+// stake before the first frame, or once the profile is closed, and the lock on the profile goes with the process.
+void OnStopGraceOver(int) {
+    const int signal = stopSignal.exchange(0);
+    if (signal != 0 && !IsInPlay()) {
+        struct sigaction action {};
+        action.sa_handler = SIG_DFL;
+        sigemptyset(&action.sa_mask);
+        sigaction(signal, &action, nullptr);
+        raise(signal); // delivered as the handler returns
     }
-    struct sigaction action {};
-    action.sa_handler = SIG_DFL;
-    sigemptyset(&action.sa_mask);
-    sigaction(signal, &action, nullptr);
-    raise(signal); // delivered as the handler returns
+}
+
+// In play the game saves and ends. While it starts, it does so too when the start is over within a few seconds;
+// otherwise (the display may hold the start inside Xlib, or the loading be slow) the process ends then.
+void OnStopSignal(int signal) {
+    isStopPending = 1;
+    if (IsInPlay())
+        return;
+    int none = 0;
+    if (stopSignal.compare_exchange_strong(none, signal))
+        alarm(STOP_GRACE_SECONDS);
 }
 
 // Installed before SDL_Init, so that SDL keeps its own away. Under nohup the player wants the game to outlive the
 // terminal, and a SIGTERM inherited ignored was meant to be: those stay ignored. A script's background job inherits
 // SIGINT ignored, which is not meant for the game.
 void StopOnSignals() {
+    struct sigaction grace {};
+    grace.sa_handler = &OnStopGraceOver;
+    grace.sa_flags = SA_RESTART;
+    sigemptyset(&grace.sa_mask);
+    sigaction(SIGALRM, &grace, nullptr);
     for (const int signal : {SIGINT, SIGTERM, SIGHUP}) {
         struct sigaction action {};
         if (signal != SIGINT && (sigaction(signal, nullptr, &action) != 0 || action.sa_handler == SIG_IGN))

@@ -63,7 +63,8 @@ public:
     void SetProgressAtStake(bool isAtStake, engine::Action<> endInPlace = nullptr);
 
     // Gives the mouse and the keys to the InputFeed, and reports the rest. SIGINT, SIGTERM and SIGHUP stop the game;
-    // until its first frame is shown, they end the process at once.
+    // one that comes before the first frame is shown, or once the profile is closed, ends the process when the game
+    // has not taken it up within a few seconds.
     // A lost display is reported at each call from then on.
     void PollEvents(const engine::Action<WindowEvent>& report);
     void Draw(const engine::DrawList& list);
