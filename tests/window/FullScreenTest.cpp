@@ -1,5 +1,5 @@
-// A real window on a display without a window manager, as a bare Xvfb gives: the server leaves a window at its size when
-// full screen is asked for, and SDL then reports the size of the display all the same.
+// A real window on a display without a window manager, as a bare Xvfb gives: the server leaves a window at its size
+// when full screen is asked for, and SDL then reports the size of the display all the same.
 #include "desktop/window/Window.h"
 #include "engine/input/Input.h"
 #include "engine/render/DrawList.h"
