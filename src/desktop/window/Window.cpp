@@ -117,8 +117,15 @@ void OnStopSignal(int signal) {
 
 // Installed before SDL_Init, so that SDL keeps its own away. Under nohup the player wants the game to outlive the
 // terminal, and a SIGTERM inherited ignored was meant to be: those stay ignored. A script's background job inherits
-// SIGINT ignored, which is not meant for the game.
+// SIGINT ignored, which is not meant for the game. A launcher or a service may leave them blocked, and the grace's
+// SIGALRM with them, which is not meant for the game either: they are unblocked here, before the window starts any
+// thread, so that its threads take them too (any started before keep them blocked, and leave them to this one).
 void StopOnSignals() {
+    sigset_t taken;
+    sigemptyset(&taken);
+    for (const int signal : {SIGINT, SIGTERM, SIGHUP, SIGALRM})
+        sigaddset(&taken, signal);
+    pthread_sigmask(SIG_UNBLOCK, &taken, nullptr);
     struct sigaction grace {};
     grace.sa_handler = &OnStopGraceOver;
     grace.sa_flags = SA_RESTART;
