@@ -22,13 +22,15 @@ stop_the_game() {
     game=
 }
 
-# start [PROFILE]: the game, in a window of 1280x720, on $place/profile unless another is named.
+# start [PROFILE]: the game, in a window of 1280x720, on $place/profile unless another is named, through the command in
+# the array through when there is one.
+through=()
 start() {
     profile=${1:-$place/profile}
     launches=$(saved sessions_count)
     : >"$place/log"
     # An unknown locale is asked for its consent.
-    LC_ALL=C ALSOFT_DRIVERS=null "$PROGRAM" --profile "$profile" --size 1280x720 >>"$place/log" 2>&1 &
+    LC_ALL=C ALSOFT_DRIVERS=null "${through[@]}" "$PROGRAM" --profile "$profile" --size 1280x720 >>"$place/log" 2>&1 &
     game=$!
 }
 

@@ -67,9 +67,23 @@ std::string UnsavedToo(const FailedSave& failure) {
 
 } // namespace
 
+MainLoop::MainLoop(Game& game, desktop::Window& window) : game(game), window(window) {
+    window.SetAroundDisplayWaits({this, &MainLoop::LetGoOfTheGame}, {this, &MainLoop::TakeBackTheGame});
+}
+
+MainLoop::~MainLoop() {
+    window.SetAroundDisplayWaits(nullptr, nullptr);
+}
+
 int MainLoop::Run() {
+    const std::unique_lock holding(gameLock);
+    SaveBeforeAnErrorGoesOn(&MainLoop::Play);
+    return *exitStatus;
+}
+
+void MainLoop::SaveBeforeAnErrorGoesOn(void (MainLoop::*step)()) {
     try {
-        Play();
+        (this->*step)();
     } catch (const DamagedInstall& damage) {
         const std::optional<FailedSave> failure = SaveBeforeTheErrorIsShown();
         if (!failure)
@@ -81,11 +95,14 @@ int MainLoop::Run() {
             throw FatalError(error);
         throw FatalError(FatalError(error), UnsavedToo(*failure));
     }
-    return *exitStatus;
 }
 
-// Nothing may be thrown back into the display's library that called this.
+// Nothing may be thrown back into the display's library that called this. That library is at the display: the game
+// is taken back first, which a watch that ended the game in the loop's place keeps for good.
 int MainLoop::EndOverTheLostDisplay() {
+    const bool wasAtTheDisplay = isAtTheDisplay;
+    if (wasAtTheDisplay)
+        TakeBackTheGame();
     ending = Ending::DisplayLost;
     try {
         End();
@@ -94,7 +111,37 @@ int MainLoop::EndOverTheLostDisplay() {
         SayItEndsUnsaved(error.what());
         exitStatus = EXIT_FAILURE;
     }
+    if (wasAtTheDisplay)
+        LetGoOfTheGame();
     return *exitStatus;
+}
+
+std::unique_lock<std::mutex> MainLoop::TakeTheGameAtTheDisplay() {
+    std::unique_lock game(gameLock, std::try_to_lock);
+    if (game && !(isAtTheDisplay && hasShownAFrame))
+        game.unlock();
+    return game;
+}
+
+// A game that has ended already, as the player gave up on a save from inside a frame, keeps the end it had.
+int MainLoop::EndWithoutTheDisplay(bool isASignalWaiting) {
+    if (exitStatus)
+        return *exitStatus;
+    ending = std::max(ending, isASignalWaiting ? Ending::Signal : Ending::Player);
+    isAnyoneToAsk = false;
+    SaveBeforeAnErrorGoesOn(&MainLoop::End);
+    return *exitStatus;
+}
+
+void MainLoop::LetGoOfTheGame() {
+    isAtTheDisplay = true;
+    ++displayWaits;
+    gameLock.unlock();
+}
+
+void MainLoop::TakeBackTheGame() {
+    gameLock.lock();
+    isAtTheDisplay = false;
 }
 
 void MainLoop::Play() {
@@ -134,6 +181,7 @@ void MainLoop::RunTicks(int count) {
 void MainLoop::Draw() {
     window.Draw(frameBuilder.Build());
     window.Present();
+    hasShownAFrame = true;
 }
 
 // The game's own retry may save while the player is asked: then there is nothing left to ask.
@@ -156,7 +204,7 @@ void MainLoop::End() {
     isQuitting = false;
     if (failure.empty()) {
         exitStatus = cause == Ending::DisplayLost ? EXIT_FAILURE : EXIT_SUCCESS;
-    } else if (cause != Ending::Player) {
+    } else if (cause != Ending::Player || !isAnyoneToAsk) {
         SayItEndsUnsaved(failure);
         exitStatus = EXIT_FAILURE;
     } else {

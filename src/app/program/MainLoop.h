@@ -4,6 +4,7 @@
 #include "engine/render/FrameBuilder.h"
 #include "engine/storage/PreferenceStorage.h"
 
+#include <mutex>
 #include <optional>
 
 namespace app {
@@ -13,7 +14,11 @@ class Game;
 // Plays a launched game in a window, in real time.
 class MainLoop {
 public:
-    MainLoop(Game& game, desktop::Window& window) : game(game), window(window) {}
+    // The window's calls are the loop's own from then on, made inside Run.
+    MainLoop(Game& game, desktop::Window& window);
+    MainLoop(const MainLoop&) = delete;
+    MainLoop& operator=(const MainLoop&) = delete;
+    ~MainLoop();
 
     // Until the window is closed, its display is lost or the game asks to quit, and the progress is saved; returns the
     // exit status. When the save at the end fails, the player is asked whether to try again, until a save works, but a
@@ -25,15 +30,30 @@ public:
     // tick: saves as a lost display does at the end of Run, says so, and returns the exit status.
     int EndOverTheLostDisplay();
 
+    // Run holds the game's lock while it changes the game, and lets go of it around each call that may wait on the
+    // display. For a watch on another thread: the lock, owned when the loop is inside such a call, having shown a frame
+    // already; else not, at once. The loop cannot go on until it is let go of.
+    std::unique_lock<std::mutex> TakeTheGameAtTheDisplay();
+    // Holding the game: how many calls that wait on the display the loop has begun, so that one that goes on keeps its
+    // number; and whether a stop or a quit is noted that the loop has yet to take up.
+    unsigned DisplayWaits() const { return displayWaits; }
+    bool IsEnding() const;
+    // Holding the game for good: ends it as Run would have, as a signal's stop if one waits, else as the player's quit,
+    // with nothing that calls the display and nobody to ask what to do about a save that fails; returns the exit
+    // status, and throws as Run does.
+    int EndWithoutTheDisplay(bool isASignalWaiting);
+
 private:
     // What asked the game to end, from the least to the most pressing.
     enum class Ending { None, Player, Signal, DisplayLost };
 
+    void SaveBeforeAnErrorGoesOn(void (MainLoop::*step)());
+    void LetGoOfTheGame();
+    void TakeBackTheGame();
     void Play();
     void Window_OnEvent(desktop::WindowEvent event);
     void RunTicks(int count);
     void Draw();
-    bool IsEnding() const;
     void End();
     void AskWhatToDo(const engine::FailedSave& failure);
     void GiveUp();
@@ -42,6 +62,11 @@ private:
     Game& game;
     desktop::Window& window;
     engine::FrameBuilder frameBuilder;
+    std::mutex gameLock;
+    bool isAtTheDisplay = false; // set and cleared holding gameLock, by Run's thread alone
+    unsigned displayWaits = 0;   // likewise
+    bool hasShownAFrame = false;
+    bool isAnyoneToAsk = true; // false once the game is ended without the display
     Ending ending = Ending::None;
     bool isQuitting = false;     // inside the quit's own save
     std::optional<int> question; // the host dialog that asks what to do about a failed save, while it is open

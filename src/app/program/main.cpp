@@ -1,5 +1,6 @@
 #include "app/Game.h"
 #include "app/program/FatalError.h"
+#include "app/program/FrozenDisplayWatch.h"
 #include "app/program/MainLoop.h"
 #include "app/program/Options.h"
 #include "desktop/DesktopDevices.h"
@@ -7,6 +8,7 @@
 
 #include <csignal>
 #include <random>
+#include <unistd.h>
 
 using namespace engine;
 
@@ -26,6 +28,28 @@ struct AtScopeEnd {
 };
 template <class Function>
 AtScopeEnd(Function) -> AtScopeEnd<Function>;
+
+int Fail(const std::string& message, bool isShown) {
+    WriteLine(stderr, "flightless: " + message);
+    if (isShown)
+        desktop::Window::ShowError(message);
+    return EXIT_FAILURE;
+}
+
+// An error that ended the game, in a box too where one can be shown; returns the exit status.
+int TellTheError(const std::exception_ptr& error, bool isShown) {
+    try {
+        std::rethrow_exception(error);
+    } catch (const DamagedInstall& damage) {
+        return Fail(damage.what() + std::string("\nBuild the game again (./play), or install it again."), isShown);
+    } catch (const app::FatalError& fatal) {
+        return Fail(fatal.what(), isShown);
+    } catch (const std::bad_alloc& outOfMemory) {
+        return Fail(app::FatalError(outOfMemory).what(), isShown);
+    } catch (const std::exception& other) {
+        return Fail(other.what(), isShown); // from the start, which speaks to the player already
+    }
+}
 
 // The exit status.
 int Play(const app::Options& options) {
@@ -55,13 +79,13 @@ int Play(const app::Options& options) {
         loop.EndOverTheLostDisplay();
         devices.Close();
     });
+    // A stop that a display which stopped answering keeps from the loop: the game has ended without it, and the
+    // process ends as it would from here and from main, with nothing shown on that display.
+    const app::FrozenDisplayWatch watch(loop, window, [&](int status, const std::exception_ptr& error) {
+        devices.Close();
+        _exit(error ? TellTheError(error, false) : status);
+    });
     return loop.Run();
-}
-
-int Fail(const std::string& message) {
-    WriteLine(stderr, "flightless: " + message);
-    desktop::Window::ShowError(message);
-    return EXIT_FAILURE;
 }
 
 } // namespace
@@ -77,13 +101,7 @@ int main(int count, char** arguments) {
         return *exitCode;
     try {
         return Play(std::get<app::Options>(parsed));
-    } catch (const DamagedInstall& damage) {
-        return Fail(damage.what() + std::string("\nBuild the game again (./play), or install it again."));
-    } catch (const app::FatalError& error) {
-        return Fail(error.what());
-    } catch (const std::bad_alloc& error) {
-        return Fail(app::FatalError(error).what());
-    } catch (const std::exception& error) {
-        return Fail(error.what()); // from the start, which speaks to the player already
+    } catch (const std::exception&) {
+        return TellTheError(std::current_exception(), true);
     }
 }

@@ -84,9 +84,6 @@ std::atomic<int> stopSignal = 0;
 std::atomic<bool> isProgressAtStake = false;
 std::atomic<bool> hasShownAFrame = false; // the start is over, and the game is seen to play
 
-// How long a stop that comes while the game starts or ends may wait for the game to take it as in play.
-constexpr unsigned STOP_GRACE_SECONDS = 3;
-
 bool IsInPlay() {
     return isProgressAtStake && hasShownAFrame;
 }
@@ -112,13 +109,20 @@ void OnStopSignal(int signal) {
         return;
     int none = 0;
     if (stopSignal.compare_exchange_strong(none, signal))
-        alarm(STOP_GRACE_SECONDS);
+        alarm(Window::STOP_GRACE_SECONDS);
 }
 
 // Installed before SDL_Init, so that SDL keeps its own away. Under nohup the player wants the game to outlive the
 // terminal, and a SIGTERM inherited ignored was meant to be: those stay ignored. A script's background job inherits
-// SIGINT ignored, which is not meant for the game.
+// SIGINT ignored, which is not meant for the game. A launcher or a service may leave them blocked, and the grace's
+// SIGALRM with them, which is not meant for the game either: they are unblocked here, before the window starts any
+// thread, so that its threads take them too (any started before keep them blocked, and leave them to this one).
 void StopOnSignals() {
+    sigset_t taken;
+    sigemptyset(&taken);
+    for (const int signal : {SIGINT, SIGTERM, SIGHUP, SIGALRM})
+        sigaddset(&taken, signal);
+    pthread_sigmask(SIG_UNBLOCK, &taken, nullptr);
     struct sigaction grace {};
     grace.sa_handler = &OnStopGraceOver;
     grace.sa_flags = SA_RESTART;
@@ -218,8 +222,13 @@ Window::Window(const WindowSettings& settings)
     KeepLibrariesLoaded();
     if (settings.isOffscreen)
         return;
-    if (const std::optional<SDL_SysWMinfo> system = X11Of(window.get()))
+    if (const std::optional<SDL_SysWMinfo> system = X11Of(window.get())) {
         DisplayLoss::HandOver(system->info.x11.display);
+        serverDisplay = system->info.x11.display;
+        serverWindow = system->info.x11.window;
+        closeAtoms[0] = XInternAtom(serverDisplay, "WM_PROTOCOLS", False);
+        closeAtoms[1] = XInternAtom(serverDisplay, "WM_DELETE_WINDOW", False);
+    }
     FollowServerSize();
     SDL_SetWindowMinimumSize(window.get(), MIN_WIDTH, MIN_HEIGHT);
     SDL_GL_SetSwapInterval(1);
@@ -263,7 +272,7 @@ void Window::PollEvents(const Action<WindowEvent>& report) {
         isStopPending = 0;
         report(WindowEvent::Stopped);
     }
-    for (SDL_Event event; !DisplayLoss::IsLost() && SDL_PollEvent(&event);) {
+    for (SDL_Event event; !DisplayLoss::IsLost() && NextEvent(event);) {
         if (event.type == SDL_QUIT) {
             report(WindowEvent::Stopped);
         } else if (event.type == SDL_SYSWMEVENT) {
@@ -282,10 +291,17 @@ void Window::PollEvents(const Action<WindowEvent>& report) {
         report(WindowEvent::DisplayLost);
 }
 
+// Reading the display's events flushes what the window asked of it, which waits when the display does not read.
+bool Window::NextEvent(SDL_Event& event) {
+    const DisplayWait waiting(*this);
+    return SDL_PollEvent(&event) != 0;
+}
+
 void Window::Draw(const DrawList& list) {
     // The driver asks the server about the window to draw in it, and waits on the server to show it.
     if (DisplayLoss::IsLost())
         return;
+    const DisplayWait waiting(*this);
     const Letterbox letterbox{SizeOf(&SDL_GL_GetDrawableSize), screenSize};
     const Rect area = letterbox.Area();
     graphics->SetViewport(letterbox.windowSize, area, area.width / screenSize.x);
@@ -301,7 +317,10 @@ Image Window::Capture() {
 void Window::Present() {
     if (DisplayLoss::IsLost())
         return;
-    SDL_GL_SwapWindow(window.get());
+    {
+        const DisplayWait waiting(*this);
+        SDL_GL_SwapWindow(window.get());
+    }
     // From now on, a display that freezes freezes the game with it until it goes on, as it does every program on it.
     if (!hasShownAFrame.exchange(true))
         video.probe.reset();
@@ -377,7 +396,55 @@ Vector2 Window::SizeOf(void (*measure)(SDL_Window*, int*, int*)) const {
 
 void Window::ToggleFullscreen() {
     const bool isFullscreen = SDL_GetWindowFlags(window.get()) & SDL_WINDOW_FULLSCREEN;
+    const DisplayWait waiting(*this);
     SDL_SetWindowFullscreen(window.get(), isFullscreen ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+}
+
+void Window::SetAroundDisplayWaits(Action<> letGoNow, Action<> takeBackNow) {
+    letGo = std::move(letGoNow);
+    takeBack = std::move(takeBackNow);
+}
+
+Window::DisplayWait::DisplayWait(const Window& window) : window(window) {
+    window.letGo();
+}
+
+Window::DisplayWait::~DisplayWait() {
+    window.takeBack();
+}
+
+bool Window::IsStopPending() {
+    return isStopPending != 0;
+}
+
+// SDL's queue and Xlib's each lock themselves. Xlib reads what the display sent into its queue without waiting, and
+// keeps it there for SDL: the look takes nothing.
+bool Window::IsCloseWaiting() const {
+    SDL_Event events[64];
+    if (SDL_PeepEvents(events, 1, SDL_PEEKEVENT, SDL_QUIT, SDL_QUIT) > 0)
+        return true;
+    const int count =
+        SDL_PeepEvents(events, static_cast<int>(std::size(events)), SDL_PEEKEVENT, SDL_WINDOWEVENT, SDL_WINDOWEVENT);
+    for (int at = 0; at < count; ++at)
+        if (events[at].window.event == SDL_WINDOWEVENT_CLOSE)
+            return true;
+    if (!serverDisplay || DisplayLoss::IsLost())
+        return false;
+    struct Look {
+        const Window& window;
+        bool isSeen = false;
+    } look{*this};
+    const auto see = [](Display*, XEvent* event, XPointer lookHere) -> Bool {
+        Look& look = *reinterpret_cast<Look*>(lookHere);
+        const XClientMessageEvent& message = event->xclient;
+        look.isSeen = look.isSeen || (event->type == ClientMessage && message.window == look.window.serverWindow &&
+                                      message.message_type == look.window.closeAtoms[0] && message.format == 32 &&
+                                      static_cast<unsigned long>(message.data.l[0]) == look.window.closeAtoms[1]);
+        return False;
+    };
+    XEvent none;
+    XCheckIfEvent(serverDisplay, &none, see, reinterpret_cast<XPointer>(&look));
+    return look.isSeen;
 }
 
 } // namespace desktop

@@ -11,6 +11,7 @@
 struct SDL_Window;
 union SDL_Event;
 struct SDL_SysWMmsg;
+struct _XDisplay;
 
 namespace engine {
 class DrawList;
@@ -41,6 +42,9 @@ enum class WindowEvent { Minimised, Restored, FocusLost, FocusGained, Closed, St
 // The game's window with its graphics, mouse and keys. There is one at a time, and it outlives the world it shows.
 class Window {
 public:
+    // How long a stop may wait for the game to take it up where the game may be unable to, before something else does.
+    static constexpr int STOP_GRACE_SECONDS = 3;
+
     // Throws, with one line for the player, when there is no display, or it refuses the game or does not answer, or
     // there is no OpenGL ES.
     explicit Window(const WindowSettings& settings);
@@ -72,6 +76,18 @@ public:
     engine::Image Capture();
     void Present();
 
+    // Around each call of PollEvents, Draw and Present into the display that may wait on it: letGo as it begins, and
+    // takeBack once it is over, before the window reports anything or feeds the input. For a lock that the game's
+    // thread holds while it changes the game, which another thread may then take while the display keeps it waiting.
+    void SetAroundDisplayWaits(engine::Action<> letGo, engine::Action<> takeBack);
+    // Whether a SIGINT, SIGTERM or SIGHUP came that PollEvents has not reported yet. Safe from any thread.
+    static bool IsStopPending();
+    // Whether the player's close of the window, or a quit, waits among the events that PollEvents has not reported
+    // yet, the display's own included. Safe from another thread while the game's thread waits inside one of the
+    // calls above, and only then: it never waits on the display itself, and takes no event away. It reads what the
+    // display sent, so a display that breaks meanwhile may be found lost on the calling thread.
+    bool IsCloseWaiting() const;
+
 private:
     // SDL's video, and on X11 the connection to the display.
     struct Video {
@@ -83,6 +99,14 @@ private:
         std::unique_ptr<DisplayProbe> probe; // asked, and watching, until the first frame is shown
     };
 
+    // Lets go around a call into the display, as SetAroundDisplayWaits asks.
+    struct DisplayWait {
+        explicit DisplayWait(const Window& window);
+        ~DisplayWait();
+        const Window& window;
+    };
+
+    bool NextEvent(SDL_Event& event);
     void FeedInput(const SDL_Event& event);
     engine::Vector2 ToScreen(int x, int y) const;
     void ToggleFullscreen();
@@ -98,6 +122,10 @@ private:
     engine::Vector2 screenSize;
     std::optional<engine::Vector2> serverSize; // in pixels, on X11: as the display server last said
     unsigned long serverWindow = 0;            // the server's name for the window
+    _XDisplay* serverDisplay = nullptr;        // SDL's connection to the display, on X11
+    unsigned long closeAtoms[2] = {};          // WM_PROTOCOLS and WM_DELETE_WINDOW, as that display names them
+    engine::Action<> letGo;
+    engine::Action<> takeBack;
 };
 
 } // namespace desktop
