@@ -94,7 +94,9 @@ Wait WaitFor(int socket, short events, Clock::time_point deadline, int stop = -1
     }
 }
 
-Wait ReadWithin(int socket, void* into, size_t size, Clock::time_point deadline, int stop = -1) {
+// What came before a wait that did not end as Done is counted in received, when it is given.
+Wait ReadWithin(int socket, void* into, size_t size, Clock::time_point deadline, int stop = -1,
+                size_t* received = nullptr) {
     auto* bytes = static_cast<std::byte*>(into);
     while (size > 0) {
         if (const Wait wait = WaitFor(socket, POLLIN, deadline, stop); wait != Wait::Done)
@@ -105,6 +107,8 @@ Wait ReadWithin(int socket, void* into, size_t size, Clock::time_point deadline,
         if (read > 0) {
             bytes += read;
             size -= static_cast<size_t>(read);
+            if (received)
+                *received += static_cast<size_t>(read);
         }
     }
     return Wait::Done;
@@ -283,21 +287,29 @@ DisplayProbe::DisplayProbe() {
     connection = Connect(*address, deadline);
     if (connection < 0)
         return;
+    // The answer's first 8 bytes say how long the rest is. However much of it has come, a display that stops there
+    // is as silent as one that never began: SDL would wait for the rest for ever.
     std::vector<std::byte> answer(8);
-    const Wait heard = WriteWithin(connection, Greeting(CookieFor(connection, address->number)), deadline)
-                           ? ReadWithin(connection, answer.data(), answer.size(), deadline)
-                           : Wait::Closed;
+    size_t received = 0;
+    Wait heard = WriteWithin(connection, Greeting(CookieFor(connection, address->number)), deadline)
+                     ? ReadWithin(connection, answer.data(), answer.size(), deadline, -1, &received)
+                     : Wait::Closed;
     if (heard == Wait::Done) {
         answer.resize(8 + 4 * size_t{Read16(answer, 6)});
-        if (answer.size() > 8 && ReadWithin(connection, answer.data() + 8, answer.size() - 8, deadline) != Wait::Done)
-            return; // a server that hangs up on its own answer is gone
-    } else if (heard == Wait::TimedOut) {
+        heard = ReadWithin(connection, answer.data() + 8, answer.size() - 8, deadline, -1, &received);
+    }
+    if (heard == Wait::TimedOut) {
         verdict = Verdict::Silent;
         explanation = SilenceOf(name);
         hasFoundASilentDisplay = true;
         return;
-    } else {
-        return; // a server that hangs up on a greeting is as good as none
+    }
+    // A server that hangs up on a greeting is as good as none; one that hangs up partway through its answer is there,
+    // and broken, and SDL would be told no more.
+    if (heard != Wait::Done) {
+        if (received > 0)
+            explanation = fmt::format("the display {} hung up partway through its answer", name);
+        return;
     }
     const auto status = static_cast<int>(answer[0]);
     if (status == 0 || status == 2) {
