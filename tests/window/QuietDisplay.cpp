@@ -1,8 +1,10 @@
 // A display that takes every connection and then answers too little, as a stalled forwarding or a stale DISPLAY does:
 // nothing at all, the first 8 bytes of an answer that lets the client in (the rest never comes), or the same 8 bytes
-// and then a hang-up, or a burst of noise. It takes the first free display number from the one given, prints it, then a
-// line for each connection it takes, and holds them until it is ended (by SIGTERM or SIGINT). usage: quiet_display
-// FIRST_NUMBER [nothing|a-header|a-header-then-hang-up|noise]
+// and then a hang-up, or a burst of noise. It takes the first free display number from the one given, on its local
+// socket and on its TCP port on the loopback, prints the number, then a line for each connection it takes, and holds
+// them until it is ended (by SIGTERM or SIGINT).
+// usage: quiet_display FIRST_NUMBER [nothing|a-header|a-header-then-hang-up|noise]
+#include <arpa/inet.h>
 #include <array>
 #include <cerrno>
 #include <csignal>
@@ -11,6 +13,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
+#include <netinet/in.h>
 #include <poll.h>
 #include <random>
 #include <string>
@@ -35,6 +38,16 @@ bool Lock(const std::string& path) {
     const bool isWritten = write(file, line.data(), line.size()) == static_cast<ssize_t>(line.size());
     close(file);
     return isWritten;
+}
+
+int Listen(int family, const sockaddr* address, socklen_t size) {
+    const int listener = socket(family, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    const int yes = 1;
+    setsockopt(listener, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
+    if (bind(listener, address, size) == 0 && listen(listener, 16) == 0)
+        return listener;
+    close(listener);
+    return -1;
 }
 
 // An answer that lets the client in, in the client's byte order, cut after its first 8 bytes: its length says that
@@ -103,9 +116,17 @@ int main(int count, char** arguments) {
         sockaddr_un local{};
         local.sun_family = AF_UNIX;
         std::snprintf(local.sun_path, sizeof local.sun_path, "/tmp/.X11-unix/X%d", number);
-        const int listener = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
-        if (bind(listener, reinterpret_cast<sockaddr*>(&local), sizeof local) != 0 || listen(listener, 16) != 0) {
-            close(listener);
+        sockaddr_in loopback{};
+        loopback.sin_family = AF_INET;
+        loopback.sin_port = htons(static_cast<std::uint16_t>(6000 + number));
+        loopback.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        const int listeners[2] = {Listen(AF_UNIX, reinterpret_cast<sockaddr*>(&local), sizeof local),
+                                  Listen(AF_INET, reinterpret_cast<sockaddr*>(&loopback), sizeof loopback)};
+        if (listeners[0] < 0 || listeners[1] < 0) {
+            for (const int listener : listeners)
+                if (listener >= 0)
+                    close(listener);
+            unlink(local.sun_path);
             unlink(lock.c_str());
             continue;
         }
@@ -113,13 +134,21 @@ int main(int count, char** arguments) {
         std::fflush(stdout);
         std::vector<int> held;
         while (!isEnded) {
-            const int connection = accept(listener, nullptr, nullptr);
-            if (connection < 0)
+            pollfd ends[2] = {{.fd = listeners[0], .events = POLLIN, .revents = 0},
+                              {.fd = listeners[1], .events = POLLIN, .revents = 0}};
+            if (poll(ends, 2, -1) <= 0)
                 continue; // a signal, which ends the loop
-            held.push_back(connection);
-            std::puts("taken");
-            std::fflush(stdout);
-            Answer(connection, mode);
+            for (const pollfd& end : ends) {
+                if (!(end.revents & POLLIN))
+                    continue;
+                const int connection = accept(end.fd, nullptr, nullptr);
+                if (connection < 0)
+                    continue;
+                held.push_back(connection);
+                std::puts("taken");
+                std::fflush(stdout);
+                Answer(connection, mode);
+            }
         }
         unlink(local.sun_path);
         unlink(lock.c_str());

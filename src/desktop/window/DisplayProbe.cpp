@@ -1,5 +1,7 @@
 #include "desktop/window/DisplayProbe.h"
 
+#include "desktop/window/DisplayAddress.h"
+
 #include <X11/X.h>
 #include <X11/Xauth.h>
 #include <algorithm>
@@ -8,7 +10,6 @@
 #include <atomic>
 #include <bit>
 #include <cerrno>
-#include <charconv>
 #include <chrono>
 #include <cstdint>
 #include <cstdlib>
@@ -31,47 +32,10 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-constexpr int X_TCP_PORT = 6000;
 constexpr std::string_view COOKIE = "MIT-MAGIC-COOKIE-1";
 constexpr auto QUESTION_INTERVAL = std::chrono::seconds(1);
 
 std::atomic<bool> hasFoundASilentDisplay = false;
-
-// What DISPLAY names: [protocol/][host]:number[.screen], as Xlib reads it.
-struct Address {
-    std::string protocol;
-    std::string host;
-    int number = 0;
-    int screen = 0;
-
-    bool IsLocal() const { return host.empty() || host == "unix" || protocol == "unix"; }
-};
-
-bool ReadNumber(std::string_view text, int& number) {
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
-    return !text.empty() && error == std::errc() && end == text.data() + text.size() && number >= 0;
-}
-
-std::optional<Address> Parse(std::string_view name) {
-    Address address;
-    if (const size_t slash = name.find('/'); slash != std::string_view::npos) {
-        address.protocol = name.substr(0, slash);
-        name.remove_prefix(slash + 1);
-    }
-    const size_t colon = name.rfind(':');
-    if (colon == std::string_view::npos)
-        return std::nullopt;
-    address.host = name.substr(0, colon);
-    if (address.host.size() > 2 && address.host.front() == '[' && address.host.back() == ']')
-        address.host = address.host.substr(1, address.host.size() - 2);
-    std::string_view numbers = name.substr(colon + 1);
-    const size_t dot = numbers.find('.');
-    if (dot != std::string_view::npos && !ReadNumber(numbers.substr(dot + 1), address.screen))
-        return std::nullopt;
-    if (!ReadNumber(numbers.substr(0, dot), address.number))
-        return std::nullopt;
-    return address;
-}
 
 enum class Wait { Done, TimedOut, Closed, Stopped };
 
@@ -156,11 +120,14 @@ int ConnectLocally(int number, Clock::time_point deadline) {
     return -1;
 }
 
-int ConnectByTcp(const std::string& host, int port, Clock::time_point deadline) {
+// A host in brackets is an IPv6 address, and nothing else.
+int ConnectByTcp(const DisplayAddress& address, Clock::time_point deadline) {
     addrinfo hints{};
     hints.ai_socktype = SOCK_STREAM;
+    hints.ai_flags = AI_NUMERICSERV | (address.IsIpv6Literal() ? AI_NUMERICHOST : 0);
+    hints.ai_family = address.IsIpv6Literal() ? AF_INET6 : AF_UNSPEC;
     addrinfo* found = nullptr;
-    if (getaddrinfo(host.empty() ? "localhost" : host.c_str(), std::to_string(port).c_str(), &hints, &found) != 0)
+    if (getaddrinfo(address.TcpHost().c_str(), std::to_string(address.TcpPort()).c_str(), &hints, &found) != 0)
         return -1;
     const std::unique_ptr<addrinfo, void (*)(addrinfo*)> addresses(found, &freeaddrinfo);
     for (const addrinfo* each = found; each; each = each->ai_next)
@@ -169,13 +136,11 @@ int ConnectByTcp(const std::string& host, int port, Clock::time_point deadline) 
     return -1;
 }
 
-int Connect(const Address& address, Clock::time_point deadline) {
-    if (address.IsLocal()) {
-        const int socket = ConnectLocally(address.number, deadline);
-        if (socket >= 0 || address.protocol == "unix" || address.host == "unix")
+int Connect(const DisplayAddress& address, Clock::time_point deadline) {
+    if (address.TriesTheLocalSocket())
+        if (const int socket = ConnectLocally(address.number, deadline); socket >= 0)
             return socket;
-    }
-    return ConnectByTcp(address.host, X_TCP_PORT + address.number, deadline);
+    return address.TriesTcp() ? ConnectByTcp(address, deadline) : -1;
 }
 
 // The cookie that the Xauthority file holds for this display, found as Xlib finds it: a local connection, or one
@@ -280,7 +245,7 @@ DisplayProbe::DisplayProbe() {
         return;
     }
     explanation = fmt::format("no display was found at {}", name);
-    const std::optional<Address> address = Parse(name);
+    const std::optional<DisplayAddress> address = DisplayAddress::Read(name);
     if (!address)
         return;
     const Clock::time_point deadline = Clock::now() + std::chrono::seconds(BOUND_SECONDS);
