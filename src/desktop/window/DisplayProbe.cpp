@@ -143,27 +143,33 @@ int Connect(const DisplayAddress& address, Clock::time_point deadline) {
     return address.TriesTcp() ? ConnectByTcp(address, deadline) : -1;
 }
 
-// The cookie that the Xauthority file holds for this display, found as Xlib finds it: a local connection, or one
-// over the loopback, is known by this machine's name.
+// The cookie that the Xauthority file holds for this display, found as the client library finds it: by the server's
+// address, where the local socket and the exact loopback address (in IPv4, in IPv6, or IPv4 in IPv6) are known by this
+// machine's name. Any other address of this machine, such as the 127.0.1.1 that its name may lead to, is known by
+// that address alone.
 std::optional<std::pair<std::string, std::string>> CookieFor(int socket, int number) {
     sockaddr_storage peer{};
     socklen_t size = sizeof peer;
+    std::string_view address; // of the server, as it goes over the network
+    if (getpeername(socket, reinterpret_cast<sockaddr*>(&peer), &size) == 0 && peer.ss_family == AF_INET)
+        address = {reinterpret_cast<const char*>(&reinterpret_cast<const sockaddr_in&>(peer).sin_addr),
+                   sizeof(in_addr)};
+    else if (peer.ss_family == AF_INET6)
+        address = {reinterpret_cast<const char*>(&reinterpret_cast<const sockaddr_in6&>(peer).sin6_addr),
+                   sizeof(in6_addr)};
+    if (address.size() == sizeof(in6_addr) && IN6_IS_ADDR_V4MAPPED(reinterpret_cast<const in6_addr*>(address.data())))
+        address.remove_prefix(sizeof(in6_addr) - sizeof(in_addr));
+    const in_addr_t loopback = htonl(INADDR_LOOPBACK);
+    const bool isLoopback = address.size() == sizeof(in_addr)
+                                ? std::memcmp(address.data(), &loopback, sizeof loopback) == 0
+                                : address.size() == sizeof(in6_addr) &&
+                                      IN6_IS_ADDR_LOOPBACK(reinterpret_cast<const in6_addr*>(address.data()));
     unsigned short family = FamilyLocal;
     std::string name;
-    if (getpeername(socket, reinterpret_cast<sockaddr*>(&peer), &size) == 0 && peer.ss_family == AF_INET) {
-        const in_addr host = reinterpret_cast<const sockaddr_in&>(peer).sin_addr;
-        if ((ntohl(host.s_addr) >> 24) != 127) {
-            family = FamilyInternet;
-            name.assign(reinterpret_cast<const char*>(&host), sizeof host);
-        }
-    } else if (peer.ss_family == AF_INET6) {
-        const in6_addr host = reinterpret_cast<const sockaddr_in6&>(peer).sin6_addr;
-        if (!IN6_IS_ADDR_LOOPBACK(&host)) {
-            family = FamilyInternet6;
-            name.assign(reinterpret_cast<const char*>(&host), sizeof host);
-        }
-    }
-    if (family == FamilyLocal) {
+    if (!address.empty() && !isLoopback) {
+        family = address.size() == sizeof(in_addr) ? FamilyInternet : FamilyInternet6;
+        name = address;
+    } else {
         char host[256] = {};
         gethostname(host, sizeof host - 1);
         name = host;
