@@ -1,6 +1,7 @@
 #include "desktop/window/DisplayProbe.h"
 
 #include "desktop/window/DisplayAddress.h"
+#include "desktop/window/DisplayAuthority.h"
 
 #include <X11/X.h>
 #include <X11/Xauth.h>
@@ -254,6 +255,8 @@ DisplayProbe::DisplayProbe() {
     const std::optional<DisplayAddress> address = DisplayAddress::Read(name);
     if (!address)
         return;
+    // SDL reads the same file, after the probe.
+    const std::string authorityTrouble = DisplayAuthority::MakeSafeToRead(std::chrono::seconds(BOUND_SECONDS));
     const Clock::time_point deadline = Clock::now() + std::chrono::seconds(BOUND_SECONDS);
     connection = Connect(*address, deadline);
     if (connection < 0)
@@ -289,6 +292,8 @@ DisplayProbe::DisplayProbe() {
                                        ? ReasonIn(answer, 8, static_cast<size_t>(answer[1]))
                                        : "it asks for more authentication: " + ReasonIn(answer, 8, answer.size());
         explanation = fmt::format("the display {} refused the game ({})", name, reason);
+        if (!authorityTrouble.empty())
+            explanation += fmt::format("; {}, so the game had no cookie to offer it", authorityTrouble);
     } else if (const int screens = answer.size() > 28 ? static_cast<int>(answer[28]) : 0; address->screen >= screens) {
         verdict = Verdict::NoSuchScreen;
         explanation = fmt::format("the display {} has no such screen (it has {} screen{})", name, screens,
