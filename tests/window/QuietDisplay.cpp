@@ -1,14 +1,23 @@
-// A display that takes every connection and never says a word, as a stalled forwarding or a stale DISPLAY does. It
-// takes the first free display number from the one given, prints it, then a line for each connection it takes, and
-// holds them until it is ended (by SIGTERM or SIGINT).
-// usage: quiet_display FIRST_NUMBER
+// A display that takes every connection and then answers too little, as a stalled forwarding or a stale DISPLAY does:
+// nothing at all, the first 8 bytes of an answer that lets the client in (the rest never comes), or the same 8 bytes
+// and then a hang-up, or a burst of noise. It takes the first free display number from the one given, on its local
+// socket and on its TCP port on the loopback, prints the number, then a line for each connection it takes, and holds
+// them until it is ended (by SIGTERM or SIGINT).
+// usage: quiet_display FIRST_NUMBER [nothing|a-header|a-header-then-hang-up|noise]
+#include <arpa/inet.h>
+#include <array>
 #include <cerrno>
 #include <csignal>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <random>
 #include <string>
+#include <string_view>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
@@ -31,11 +40,67 @@ bool Lock(const std::string& path) {
     return isWritten;
 }
 
+int Listen(int family, const sockaddr* address, socklen_t size) {
+    const int listener = socket(family, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    const int yes = 1;
+    setsockopt(listener, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
+    if (bind(listener, address, size) == 0 && listen(listener, 16) == 0)
+        return listener;
+    close(listener);
+    return -1;
+}
+
+// An answer that lets the client in, in the client's byte order, cut after its first 8 bytes: its length says that
+// 100 words follow.
+std::vector<char> Header(char order) {
+    const auto word = [order](std::uint16_t value) {
+        return order == 'l' ? std::array<char, 2>{char(value & 0xff), char(value >> 8)}
+                            : std::array<char, 2>{char(value >> 8), char(value & 0xff)};
+    };
+    std::vector<char> header = {1, 0};
+    for (const std::uint16_t value : {11, 0, 100}) {
+        const std::array<char, 2> bytes = word(value);
+        header.insert(header.end(), bytes.begin(), bytes.end());
+    }
+    return header;
+}
+
+// Bytes of no meaning, the same each time: here they begin with a status that lets the client in, and a length that
+// is far longer than they are.
+std::vector<char> Noise() {
+    std::minstd_rand draw(40);
+    std::vector<char> noise(64);
+    for (char& byte : noise)
+        byte = static_cast<char>(draw() & 0xff);
+    return noise;
+}
+
+void Answer(int connection, std::string_view mode) {
+    if (mode == "nothing")
+        return;
+    if (mode == "noise") {
+        const std::vector<char> noise = Noise();
+        static_cast<void>(send(connection, noise.data(), noise.size(), MSG_NOSIGNAL));
+        return;
+    }
+    // The client speaks first, naming its byte order.
+    pollfd greeting{.fd = connection, .events = POLLIN, .revents = 0};
+    char order = 'l';
+    if (poll(&greeting, 1, 10000) != 1 || recv(connection, &order, 1, 0) != 1)
+        return;
+    const std::vector<char> header = Header(order);
+    static_cast<void>(send(connection, header.data(), header.size(), MSG_NOSIGNAL));
+    if (mode == "a-header-then-hang-up")
+        shutdown(connection, SHUT_RDWR);
+}
+
 } // namespace
 
 int main(int count, char** arguments) {
-    if (count != 2) {
-        std::fputs("usage: quiet_display FIRST_NUMBER\n", stderr);
+    const std::string_view mode = count == 3 ? arguments[2] : "nothing";
+    if ((count != 2 && count != 3) ||
+        (mode != "nothing" && mode != "a-header" && mode != "a-header-then-hang-up" && mode != "noise")) {
+        std::fputs("usage: quiet_display FIRST_NUMBER [nothing|a-header|a-header-then-hang-up|noise]\n", stderr);
         return 2;
     }
     struct sigaction action {};
@@ -48,12 +113,20 @@ int main(int count, char** arguments) {
         const std::string lock = "/tmp/.X" + std::to_string(number) + "-lock";
         if (!Lock(lock))
             continue;
-        sockaddr_un address{};
-        address.sun_family = AF_UNIX;
-        std::snprintf(address.sun_path, sizeof address.sun_path, "/tmp/.X11-unix/X%d", number);
-        const int listener = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
-        if (bind(listener, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 || listen(listener, 16) != 0) {
-            close(listener);
+        sockaddr_un local{};
+        local.sun_family = AF_UNIX;
+        std::snprintf(local.sun_path, sizeof local.sun_path, "/tmp/.X11-unix/X%d", number);
+        sockaddr_in loopback{};
+        loopback.sin_family = AF_INET;
+        loopback.sin_port = htons(static_cast<std::uint16_t>(6000 + number));
+        loopback.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        const int listeners[2] = {Listen(AF_UNIX, reinterpret_cast<sockaddr*>(&local), sizeof local),
+                                  Listen(AF_INET, reinterpret_cast<sockaddr*>(&loopback), sizeof loopback)};
+        if (listeners[0] < 0 || listeners[1] < 0) {
+            for (const int listener : listeners)
+                if (listener >= 0)
+                    close(listener);
+            unlink(local.sun_path);
             unlink(lock.c_str());
             continue;
         }
@@ -61,14 +134,23 @@ int main(int count, char** arguments) {
         std::fflush(stdout);
         std::vector<int> held;
         while (!isEnded) {
-            const int connection = accept(listener, nullptr, nullptr);
-            if (connection < 0)
+            pollfd ends[2] = {{.fd = listeners[0], .events = POLLIN, .revents = 0},
+                              {.fd = listeners[1], .events = POLLIN, .revents = 0}};
+            if (poll(ends, 2, -1) <= 0)
                 continue; // a signal, which ends the loop
-            held.push_back(connection);
-            std::puts("taken");
-            std::fflush(stdout);
+            for (const pollfd& end : ends) {
+                if (!(end.revents & POLLIN))
+                    continue;
+                const int connection = accept(end.fd, nullptr, nullptr);
+                if (connection < 0)
+                    continue;
+                held.push_back(connection);
+                std::puts("taken");
+                std::fflush(stdout);
+                Answer(connection, mode);
+            }
         }
-        unlink(address.sun_path);
+        unlink(local.sun_path);
         unlink(lock.c_str());
         return 0;
     }

@@ -1,5 +1,7 @@
 #include "desktop/window/DisplayLoss.h"
 
+#include "desktop/window/DisplayAddress.h"
+
 #include <X11/Xlib.h>
 #include <algorithm>
 #include <arpa/inet.h>
@@ -12,6 +14,7 @@
 #include <fcntl.h>
 #include <mutex>
 #include <netinet/in.h>
+#include <optional>
 #include <poll.h>
 #include <string_view>
 #include <sys/socket.h>
@@ -25,6 +28,9 @@ namespace {
 std::atomic<bool> isDisplayLost = false;
 std::atomic<bool> isProgressAtStake = false;
 engine::Action<> endInPlace;
+// The TCP port of the display that DISPLAY names, or -1 when it is reached by no port. Set before the crash handler
+// stands, which reads it.
+int displayPort = -1;
 
 std::mutex handedOverLock;
 std::vector<Display*> handedOver; // the displays whose exit handler is ours
@@ -71,7 +77,7 @@ int OnIoError(Display* display) {
     _exit(EXIT_FAILURE);
 }
 
-// "/tmp/.X11-unix/X0", on a path or in the abstract namespace, or TCP port 6000 and the next 63.
+// "/tmp/.X11-unix/X0", on a path or in the abstract namespace, or the TCP port of the display, whatever its number.
 bool IsDisplayServer(const sockaddr_storage& peer, socklen_t size) {
     if (peer.ss_family == AF_UNIX) {
         const auto& local = reinterpret_cast<const sockaddr_un&>(peer);
@@ -80,12 +86,11 @@ bool IsDisplayServer(const sockaddr_storage& peer, socklen_t size) {
             path.remove_prefix(1);
         return path.starts_with("/tmp/.X11-unix/X");
     }
-    in_port_t port = 0;
     if (peer.ss_family == AF_INET)
-        port = ntohs(reinterpret_cast<const sockaddr_in&>(peer).sin_port);
-    else if (peer.ss_family == AF_INET6)
-        port = ntohs(reinterpret_cast<const sockaddr_in6&>(peer).sin6_port);
-    return port >= 6000 && port < 6064;
+        return ntohs(reinterpret_cast<const sockaddr_in&>(peer).sin_port) == displayPort;
+    if (peer.ss_family == AF_INET6)
+        return ntohs(reinterpret_cast<const sockaddr_in6&>(peer).sin6_port) == displayPort;
+    return false;
 }
 
 bool HasHungUp(int descriptor) {
@@ -154,6 +159,9 @@ void CatchCrashesOverTheLostDisplay(bool isOn) {
 } // namespace
 
 void DisplayLoss::Watch() {
+    const char* name = std::getenv("DISPLAY");
+    const std::optional<DisplayAddress> address = DisplayAddress::Read(name ? name : "");
+    displayPort = address && address->TriesTcp() ? address->TcpPort() : -1;
     XSetIOErrorHandler(&OnIoError);
     CatchCrashesOverTheLostDisplay(true);
 }

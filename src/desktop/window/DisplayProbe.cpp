@@ -1,5 +1,8 @@
 #include "desktop/window/DisplayProbe.h"
 
+#include "desktop/window/DisplayAddress.h"
+#include "desktop/window/DisplayAuthority.h"
+
 #include <X11/X.h>
 #include <X11/Xauth.h>
 #include <algorithm>
@@ -8,7 +11,6 @@
 #include <atomic>
 #include <bit>
 #include <cerrno>
-#include <charconv>
 #include <chrono>
 #include <cstdint>
 #include <cstdlib>
@@ -31,47 +33,10 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-constexpr int X_TCP_PORT = 6000;
 constexpr std::string_view COOKIE = "MIT-MAGIC-COOKIE-1";
 constexpr auto QUESTION_INTERVAL = std::chrono::seconds(1);
 
 std::atomic<bool> hasFoundASilentDisplay = false;
-
-// What DISPLAY names: [protocol/][host]:number[.screen], as Xlib reads it.
-struct Address {
-    std::string protocol;
-    std::string host;
-    int number = 0;
-    int screen = 0;
-
-    bool IsLocal() const { return host.empty() || host == "unix" || protocol == "unix"; }
-};
-
-bool ReadNumber(std::string_view text, int& number) {
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
-    return !text.empty() && error == std::errc() && end == text.data() + text.size() && number >= 0;
-}
-
-std::optional<Address> Parse(std::string_view name) {
-    Address address;
-    if (const size_t slash = name.find('/'); slash != std::string_view::npos) {
-        address.protocol = name.substr(0, slash);
-        name.remove_prefix(slash + 1);
-    }
-    const size_t colon = name.rfind(':');
-    if (colon == std::string_view::npos)
-        return std::nullopt;
-    address.host = name.substr(0, colon);
-    if (address.host.size() > 2 && address.host.front() == '[' && address.host.back() == ']')
-        address.host = address.host.substr(1, address.host.size() - 2);
-    std::string_view numbers = name.substr(colon + 1);
-    const size_t dot = numbers.find('.');
-    if (dot != std::string_view::npos && !ReadNumber(numbers.substr(dot + 1), address.screen))
-        return std::nullopt;
-    if (!ReadNumber(numbers.substr(0, dot), address.number))
-        return std::nullopt;
-    return address;
-}
 
 enum class Wait { Done, TimedOut, Closed, Stopped };
 
@@ -94,7 +59,9 @@ Wait WaitFor(int socket, short events, Clock::time_point deadline, int stop = -1
     }
 }
 
-Wait ReadWithin(int socket, void* into, size_t size, Clock::time_point deadline, int stop = -1) {
+// What came before a wait that did not end as Done is counted in received, when it is given.
+Wait ReadWithin(int socket, void* into, size_t size, Clock::time_point deadline, int stop = -1,
+                size_t* received = nullptr) {
     auto* bytes = static_cast<std::byte*>(into);
     while (size > 0) {
         if (const Wait wait = WaitFor(socket, POLLIN, deadline, stop); wait != Wait::Done)
@@ -105,6 +72,8 @@ Wait ReadWithin(int socket, void* into, size_t size, Clock::time_point deadline,
         if (read > 0) {
             bytes += read;
             size -= static_cast<size_t>(read);
+            if (received)
+                *received += static_cast<size_t>(read);
         }
     }
     return Wait::Done;
@@ -152,11 +121,14 @@ int ConnectLocally(int number, Clock::time_point deadline) {
     return -1;
 }
 
-int ConnectByTcp(const std::string& host, int port, Clock::time_point deadline) {
+// A host in brackets is an IPv6 address, and nothing else.
+int ConnectByTcp(const DisplayAddress& address, Clock::time_point deadline) {
     addrinfo hints{};
     hints.ai_socktype = SOCK_STREAM;
+    hints.ai_flags = AI_NUMERICSERV | (address.IsIpv6Literal() ? AI_NUMERICHOST : 0);
+    hints.ai_family = address.IsIpv6Literal() ? AF_INET6 : AF_UNSPEC;
     addrinfo* found = nullptr;
-    if (getaddrinfo(host.empty() ? "localhost" : host.c_str(), std::to_string(port).c_str(), &hints, &found) != 0)
+    if (getaddrinfo(address.TcpHost().c_str(), std::to_string(address.TcpPort()).c_str(), &hints, &found) != 0)
         return -1;
     const std::unique_ptr<addrinfo, void (*)(addrinfo*)> addresses(found, &freeaddrinfo);
     for (const addrinfo* each = found; each; each = each->ai_next)
@@ -165,36 +137,40 @@ int ConnectByTcp(const std::string& host, int port, Clock::time_point deadline) 
     return -1;
 }
 
-int Connect(const Address& address, Clock::time_point deadline) {
-    if (address.IsLocal()) {
-        const int socket = ConnectLocally(address.number, deadline);
-        if (socket >= 0 || address.protocol == "unix" || address.host == "unix")
+int Connect(const DisplayAddress& address, Clock::time_point deadline) {
+    if (address.TriesTheLocalSocket())
+        if (const int socket = ConnectLocally(address.number, deadline); socket >= 0)
             return socket;
-    }
-    return ConnectByTcp(address.host, X_TCP_PORT + address.number, deadline);
+    return address.TriesTcp() ? ConnectByTcp(address, deadline) : -1;
 }
 
-// The cookie that the Xauthority file holds for this display, found as Xlib finds it: a local connection, or one
-// over the loopback, is known by this machine's name.
+// The cookie that the Xauthority file holds for this display, found as the client library finds it: by the server's
+// address, where the local socket and the exact loopback address (in IPv4, in IPv6, or IPv4 in IPv6) are known by this
+// machine's name. Any other address of this machine, such as the 127.0.1.1 that its name may lead to, is known by
+// that address alone.
 std::optional<std::pair<std::string, std::string>> CookieFor(int socket, int number) {
     sockaddr_storage peer{};
     socklen_t size = sizeof peer;
+    std::string_view address; // of the server, as it goes over the network
+    if (getpeername(socket, reinterpret_cast<sockaddr*>(&peer), &size) == 0 && peer.ss_family == AF_INET)
+        address = {reinterpret_cast<const char*>(&reinterpret_cast<const sockaddr_in&>(peer).sin_addr),
+                   sizeof(in_addr)};
+    else if (peer.ss_family == AF_INET6)
+        address = {reinterpret_cast<const char*>(&reinterpret_cast<const sockaddr_in6&>(peer).sin6_addr),
+                   sizeof(in6_addr)};
+    if (address.size() == sizeof(in6_addr) && IN6_IS_ADDR_V4MAPPED(reinterpret_cast<const in6_addr*>(address.data())))
+        address.remove_prefix(sizeof(in6_addr) - sizeof(in_addr));
+    const in_addr_t loopback = htonl(INADDR_LOOPBACK);
+    const bool isLoopback = address.size() == sizeof(in_addr)
+                                ? std::memcmp(address.data(), &loopback, sizeof loopback) == 0
+                                : address.size() == sizeof(in6_addr) &&
+                                      IN6_IS_ADDR_LOOPBACK(reinterpret_cast<const in6_addr*>(address.data()));
     unsigned short family = FamilyLocal;
     std::string name;
-    if (getpeername(socket, reinterpret_cast<sockaddr*>(&peer), &size) == 0 && peer.ss_family == AF_INET) {
-        const in_addr host = reinterpret_cast<const sockaddr_in&>(peer).sin_addr;
-        if ((ntohl(host.s_addr) >> 24) != 127) {
-            family = FamilyInternet;
-            name.assign(reinterpret_cast<const char*>(&host), sizeof host);
-        }
-    } else if (peer.ss_family == AF_INET6) {
-        const in6_addr host = reinterpret_cast<const sockaddr_in6&>(peer).sin6_addr;
-        if (!IN6_IS_ADDR_LOOPBACK(&host)) {
-            family = FamilyInternet6;
-            name.assign(reinterpret_cast<const char*>(&host), sizeof host);
-        }
-    }
-    if (family == FamilyLocal) {
+    if (!address.empty() && !isLoopback) {
+        family = address.size() == sizeof(in_addr) ? FamilyInternet : FamilyInternet6;
+        name = address;
+    } else {
         char host[256] = {};
         gethostname(host, sizeof host - 1);
         name = host;
@@ -276,28 +252,38 @@ DisplayProbe::DisplayProbe() {
         return;
     }
     explanation = fmt::format("no display was found at {}", name);
-    const std::optional<Address> address = Parse(name);
+    const std::optional<DisplayAddress> address = DisplayAddress::Read(name);
     if (!address)
         return;
+    // SDL reads the same file, after the probe.
+    const std::string authorityTrouble = DisplayAuthority::MakeSafeToRead(std::chrono::seconds(BOUND_SECONDS));
     const Clock::time_point deadline = Clock::now() + std::chrono::seconds(BOUND_SECONDS);
     connection = Connect(*address, deadline);
     if (connection < 0)
         return;
+    // The answer's first 8 bytes say how long the rest is. However much of it has come, a display that stops there
+    // is as silent as one that never began: SDL would wait for the rest for ever.
     std::vector<std::byte> answer(8);
-    const Wait heard = WriteWithin(connection, Greeting(CookieFor(connection, address->number)), deadline)
-                           ? ReadWithin(connection, answer.data(), answer.size(), deadline)
-                           : Wait::Closed;
+    size_t received = 0;
+    Wait heard = WriteWithin(connection, Greeting(CookieFor(connection, address->number)), deadline)
+                     ? ReadWithin(connection, answer.data(), answer.size(), deadline, -1, &received)
+                     : Wait::Closed;
     if (heard == Wait::Done) {
         answer.resize(8 + 4 * size_t{Read16(answer, 6)});
-        if (answer.size() > 8 && ReadWithin(connection, answer.data() + 8, answer.size() - 8, deadline) != Wait::Done)
-            return; // a server that hangs up on its own answer is gone
-    } else if (heard == Wait::TimedOut) {
+        heard = ReadWithin(connection, answer.data() + 8, answer.size() - 8, deadline, -1, &received);
+    }
+    if (heard == Wait::TimedOut) {
         verdict = Verdict::Silent;
         explanation = SilenceOf(name);
         hasFoundASilentDisplay = true;
         return;
-    } else {
-        return; // a server that hangs up on a greeting is as good as none
+    }
+    // A server that hangs up on a greeting is as good as none; one that hangs up partway through its answer is there,
+    // and broken, and SDL would be told no more.
+    if (heard != Wait::Done) {
+        if (received > 0)
+            explanation = fmt::format("the display {} hung up partway through its answer", name);
+        return;
     }
     const auto status = static_cast<int>(answer[0]);
     if (status == 0 || status == 2) {
@@ -306,6 +292,8 @@ DisplayProbe::DisplayProbe() {
                                        ? ReasonIn(answer, 8, static_cast<size_t>(answer[1]))
                                        : "it asks for more authentication: " + ReasonIn(answer, 8, answer.size());
         explanation = fmt::format("the display {} refused the game ({})", name, reason);
+        if (!authorityTrouble.empty())
+            explanation += fmt::format("; {}, so the game had no cookie to offer it", authorityTrouble);
     } else if (const int screens = answer.size() > 28 ? static_cast<int>(answer[28]) : 0; address->screen >= screens) {
         verdict = Verdict::NoSuchScreen;
         explanation = fmt::format("the display {} has no such screen (it has {} screen{})", name, screens,

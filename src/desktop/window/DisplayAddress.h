@@ -1,0 +1,33 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace desktop {
+
+// Where a display's name leads, read as the display's client library reads DISPLAY, so that the game asks the very
+// display that SDL will open: [protocol/][host]:number[.screen]. The last slash ends the protocol, the last colon the
+// host. The number and the screen may have blanks and a sign before them, and wrap into an int, as the library's do.
+struct DisplayAddress {
+    std::string protocol; // empty when none is named
+    std::string host;     // empty for this machine
+    int number = 0;
+    int screen = 0;
+
+    // Nothing when the name is not one that the library can read.
+    static std::optional<DisplayAddress> Read(std::string_view name);
+
+    // The local socket of the number, tried first when the host is this machine's or "unix".
+    bool TriesTheLocalSocket() const;
+    // TCP, tried for a named host, and for this machine when its local socket cannot be reached.
+    bool TriesTcp() const;
+    // The TCP port, which wraps as the number does.
+    std::uint16_t TcpPort() const;
+    // The host that TCP connects to; a host in brackets is an IPv6 address, without them.
+    std::string TcpHost() const;
+    bool IsIpv6Literal() const;
+};
+
+} // namespace desktop
