@@ -2,6 +2,7 @@
 
 #include "app/Game.h"
 #include "app/program/FatalError.h"
+#include "app/program/SaveAdvice.h"
 #include "desktop/window/TickPacer.h"
 #include "engine/base/Log.h"
 #include "engine/host/Platform.h"
@@ -27,42 +28,17 @@ void SayTheDisplayBroke() {
     WriteLine(stderr, "flightless: the connection to the display broke, so the game has ended");
 }
 
-void SayItEndsUnsaved(const std::string& failure) {
-    WriteLine(stderr, fmt::format("flightless: quit without saving: your progress could not be saved ({})", failure));
-}
-
-// What kept the progress from being saved, and what the player can do about it, in the player's words.
-struct Advice {
-    std::string problem; // follows "could not be saved: "
-    std::string remedy;  // ends in trying again
-};
-
-Advice AdviceOn(const FailedSave& failure) {
-    const std::string folder =
-        failure.folder.empty() ? "the profile folder" : fmt::format("the profile folder {}", failure.folder);
-    switch (failure.obstacle) {
-    case SaveObstacle::FullDisk:
-        return {fmt::format("the disk that holds {} is full", folder), "Make room on it, then try again."};
-    case SaveObstacle::NoPermission:
-        return {fmt::format("the game may not write in {}", folder), "Allow it to, then try again."};
-    case SaveObstacle::InUse:
-        return {fmt::format("another program, such as a backup, is using the saved game in {}", folder),
-                "Wait until it is done, then try again."};
-    case SaveObstacle::NoFolder:
-        return {fmt::format("{} cannot be made, as a file stands in its place or in its path", folder),
-                "Move that file away, then try again."};
-    case SaveObstacle::FolderTaken:
-        return {fmt::format("another saved game is in {} now, and the game will not write over it", folder),
-                "Quit the game that plays it and move that folder away, then try again."};
-    case SaveObstacle::Unknown: break;
-    }
-    return {failure.reason, "Try again."};
+// Told in the same words as the question that a player at the window is asked.
+void SayItEndsUnsaved(const FailedSave& failure) {
+    WriteLine(stderr, fmt::format("flightless: quit without saving: your progress could not be saved ({})",
+                                  SaveAdvice::On(failure).problem));
 }
 
 // The line that the box adds when the save before it failed too.
 std::string UnsavedToo(const FailedSave& failure) {
     LogError(fmt::format("The progress could not be saved either ({})", failure.reason));
-    return fmt::format("Your progress since the last save could not be saved either: {}.", AdviceOn(failure).problem);
+    return fmt::format("Your progress since the last save could not be saved either: {}.",
+                       SaveAdvice::On(failure).problem);
 }
 
 } // namespace
@@ -91,7 +67,7 @@ int MainLoop::EndOverTheLostDisplay() {
         End();
     } catch (const std::exception& error) {
         SayTheDisplayBroke();
-        SayItEndsUnsaved(error.what());
+        SayItEndsUnsaved({.reason = error.what()});
         exitStatus = EXIT_FAILURE;
     }
     return *exitStatus;
@@ -157,7 +133,7 @@ void MainLoop::End() {
     if (failure.empty()) {
         exitStatus = cause == Ending::DisplayLost ? EXIT_FAILURE : EXIT_SUCCESS;
     } else if (cause != Ending::Player) {
-        SayItEndsUnsaved(failure);
+        SayItEndsUnsaved(*Preferences::WhyUnsaved());
         exitStatus = EXIT_FAILURE;
     } else {
         game.SetInBackground(false);
@@ -170,7 +146,7 @@ void MainLoop::AskWhatToDo(const FailedSave& failure) {
     standins::HostOverlay& overlay = standins::HostOverlay::Instance();
     if (question)
         overlay.Withdraw(*question);
-    const Advice advice = AdviceOn(failure);
+    const SaveAdvice advice = SaveAdvice::On(failure);
     const std::string message =
         fmt::format("{}: {}. {} Or quit, and lose what you did since the last save.",
                     ++failedEnds == 1 ? "Your progress could not be saved"
@@ -191,8 +167,8 @@ void MainLoop::AskWhatToDo(const FailedSave& failure) {
 // What the player is told is true of the save as it stands, which the game's own retry may have made whole meanwhile.
 void MainLoop::GiveUp() {
     question.reset();
-    if (Preferences::WhyUnsaved())
-        SayItEndsUnsaved(Preferences::SaveFailure());
+    if (const FailedSave* failure = Preferences::WhyUnsaved())
+        SayItEndsUnsaved(*failure);
     exitStatus = Preferences::WhyUnsaved() ? EXIT_FAILURE : EXIT_SUCCESS;
 }
 

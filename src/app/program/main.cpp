@@ -2,6 +2,7 @@
 #include "app/program/FatalError.h"
 #include "app/program/MainLoop.h"
 #include "app/program/Options.h"
+#include "app/program/SaveAdvice.h"
 #include "desktop/DesktopDevices.h"
 #include "engine/base/Log.h"
 
@@ -79,6 +80,8 @@ int main(int count, char** arguments) {
         return Play(std::get<app::Options>(parsed));
     } catch (const DamagedInstall& damage) {
         return Fail(damage.what() + std::string("\nBuild the game again (./play), or install it again."));
+    } catch (const UnreadableSave& unreadable) {
+        return Fail(app::SaveAdvice::AtTheStart(unreadable.failure));
     } catch (const app::FatalError& error) {
         return Fail(error.what());
     } catch (const std::bad_alloc& error) {
