@@ -24,14 +24,12 @@ Platform& CurrentPlatform(Game& game) {
     return *game.GetWorld().GetDevices().platform;
 }
 
-void SayTheDisplayBroke() {
-    WriteLine(stderr, "flightless: the connection to the display broke, so the game has ended");
-}
+constexpr std::string_view DISPLAY_BROKE = "flightless: the connection to the display broke, so the game has ended";
 
 // Told in the same words as the question that a player at the window is asked.
-void SayItEndsUnsaved(const FailedSave& failure) {
-    WriteLine(stderr, fmt::format("flightless: quit without saving: your progress could not be saved ({})",
-                                  SaveAdvice::On(failure).problem));
+std::string EndsUnsaved(const FailedSave& failure) {
+    return fmt::format("flightless: quit without saving: your progress could not be saved ({})",
+                       SaveAdvice::On(failure).problem);
 }
 
 // The line that the box adds when the save before it failed too.
@@ -66,8 +64,8 @@ int MainLoop::EndOverTheLostDisplay() {
     try {
         End();
     } catch (const std::exception& error) {
-        SayTheDisplayBroke();
-        SayItEndsUnsaved({.reason = error.what()});
+        verdict.Add(std::string(DISPLAY_BROKE));
+        verdict.Add(EndsUnsaved({.reason = error.what()}));
         exitStatus = EXIT_FAILURE;
     }
     return *exitStatus;
@@ -125,7 +123,7 @@ void MainLoop::End() {
     isQuitting = true;
     const std::string failure = game.Quit();
     if (cause == Ending::DisplayLost)
-        SayTheDisplayBroke();
+        verdict.Add(std::string(DISPLAY_BROKE));
     // What the quit's own hooks ran into is shown once the quit has saved what it could, to a player who is there.
     if (cause == Ending::Player)
         ThrowNotedDamagedInstall();
@@ -133,7 +131,7 @@ void MainLoop::End() {
     if (failure.empty()) {
         exitStatus = cause == Ending::DisplayLost ? EXIT_FAILURE : EXIT_SUCCESS;
     } else if (cause != Ending::Player) {
-        SayItEndsUnsaved(*Preferences::WhyUnsaved());
+        verdict.Add(EndsUnsaved(*Preferences::WhyUnsaved()));
         exitStatus = EXIT_FAILURE;
     } else {
         game.SetInBackground(false);
@@ -168,7 +166,7 @@ void MainLoop::AskWhatToDo(const FailedSave& failure) {
 void MainLoop::GiveUp() {
     question.reset();
     if (const FailedSave* failure = Preferences::WhyUnsaved())
-        SayItEndsUnsaved(*failure);
+        verdict.Add(EndsUnsaved(*failure));
     exitStatus = Preferences::WhyUnsaved() ? EXIT_FAILURE : EXIT_SUCCESS;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/program/Verdict.h"
 #include "desktop/window/Window.h"
 #include "engine/render/FrameBuilder.h"
 #include "engine/storage/PreferenceStorage.h"
@@ -10,10 +11,11 @@ namespace app {
 
 class Game;
 
-// Plays a launched game in a window, in real time.
+// Plays a launched game in a window, in real time. What the end has to tell the player, such as that the game quit
+// without saving, goes to the verdict, for its owner to say once the profile is closed.
 class MainLoop {
 public:
-    MainLoop(Game& game, desktop::Window& window) : game(game), window(window) {}
+    MainLoop(Game& game, desktop::Window& window, Verdict& verdict) : game(game), window(window), verdict(verdict) {}
 
     // Until the window is closed, its display is lost or the game asks to quit, and the progress is saved; returns the
     // exit status. When the save at the end fails, the player is asked whether to try again, until a save works, but a
@@ -22,7 +24,8 @@ public:
     // FatalError.
     int Run();
     // From wherever the game is, even inside a frame, when its display broke and the game cannot go on to its next
-    // tick: saves as a lost display does at the end of Run, says so, and returns the exit status.
+    // tick: saves as a lost display does at the end of Run, leaves what to tell in the verdict, and returns the exit
+    // status.
     int EndOverTheLostDisplay();
 
 private:
@@ -41,6 +44,7 @@ private:
 
     Game& game;
     desktop::Window& window;
+    Verdict& verdict;
     engine::FrameBuilder frameBuilder;
     Ending ending = Ending::None;
     bool isQuitting = false;     // inside the quit's own save

@@ -3,10 +3,12 @@
 #include "app/program/MainLoop.h"
 #include "app/program/Options.h"
 #include "app/program/SaveAdvice.h"
+#include "app/program/Verdict.h"
 #include "desktop/DesktopDevices.h"
 #include "engine/base/Log.h"
 
 #include <csignal>
+#include <fmt/core.h>
 #include <random>
 
 using namespace engine;
@@ -28,6 +30,17 @@ struct AtScopeEnd {
 template <class Function>
 AtScopeEnd(Function) -> AtScopeEnd<Function>;
 
+// Closes the profile, which may still log, then says the game's verdict: however the game ends, that is the last line
+// it prints, also when the close fails.
+void CloseTheProfile(desktop::DesktopDevices& devices, app::Verdict& verdict) {
+    try {
+        devices.Close();
+    } catch (const std::exception& error) {
+        LogError(fmt::format("Could not close the profile: {}", error.what()));
+    }
+    verdict.Say();
+}
+
 // The exit status.
 int Play(const app::Options& options) {
     const std::string content = app::Game::InstalledContent();
@@ -35,11 +48,12 @@ int Play(const app::Options& options) {
     desktop::DesktopDevices devices(options.profileFolder.empty() ? desktop::DesktopDevices::DefaultProfileFolder()
                                                                   : options.profileFolder);
     desktop::Window window(options.window);
+    app::Verdict verdict;
     // Taking the window down waits on the display server, which a logout ends at about the same moment. So once the
     // game is gone, the profile is closed before the window: the last good copy is up to date and the lock is free
     // whatever the server does, and a display lost from then on ends the process at once.
     const AtScopeEnd closeTheProfileFirst{[&] {
-        devices.Close();
+        CloseTheProfile(devices, verdict);
         window.SetProgressAtStake(false);
     }};
     app::Game game({.contentFolder = content,
@@ -50,11 +64,11 @@ int Play(const app::Options& options) {
                    devices.All());
     window.SetIcon(app::Game::Icon()->ReadPixels());
     game.Launch();
-    app::MainLoop loop(game, window);
+    app::MainLoop loop(game, window, verdict);
     // From the first tick, the game may have something to save.
     window.SetProgressAtStake(true, [&] {
         loop.EndOverTheLostDisplay();
-        devices.Close();
+        CloseTheProfile(devices, verdict);
     });
     return loop.Run();
 }
