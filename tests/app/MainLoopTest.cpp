@@ -48,8 +48,9 @@ std::string PlayUntilTheSoundFails(HeadlessDevices& headless, Error error) {
     desktop::Window window({.width = 320, .height = 180, .isOffscreen = true});
     app::Game game({}, devices);
     app::Game::Launch();
+    app::Verdict verdict;
     try {
-        app::MainLoop(game, window).Run();
+        app::MainLoop(game, window, verdict).Run();
     } catch (const app::FatalError& end) {
         return end.what();
     }

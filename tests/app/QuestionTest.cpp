@@ -108,7 +108,8 @@ TEST(MainLoop, WithdrawsTheOlderQuestionWhenItAsksAgain) {
     const Ref<UnluckyPlayer> player = SceneObject::Create("Player")->AddComponent<UnluckyPlayer>();
     player->profile = folder / "profile";
 
-    const int status = app::MainLoop(game, window).Run();
+    app::Verdict verdict;
+    const int status = app::MainLoop(game, window, verdict).Run();
     ASSERT_FALSE(player->hasGivenUp) << "the player gave up waiting for " << player->awaited;
     EXPECT_EQ(status, EXIT_FAILURE) << "quitting without saving is an error";
     EXPECT_EQ(VisibleTitle(), "") << "a question was left behind";

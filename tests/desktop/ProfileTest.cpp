@@ -174,15 +174,27 @@ TEST_F(ProfileTest, LosesNothingWhenKilledInTheMiddleOfASave) {
         }
 }
 
+// A limit on the size of files (ulimit -f) stands for a full disk. It is told as one wherever the save meets it: in the
+// journal, as the database is half rewritten, or as the transaction commits.
 TEST_F(ProfileTest, FailsASaveOnAFullDiskAndSucceedsOnceThereIsRoom) {
     SaveAndClose(oldGame);
+    for (const rlim_t limit : {9'000, 20'000, 50'000, 90'000})
+        EXPECT_EQ(0, InChildProcess([&] {
+                      Profile profile(folder.Path());
+                      std::signal(SIGXFSZ, SIG_IGN);
+                      LimitFileSize(limit);
+                      const FailedSave failure = FailToSave(profile, newGame);
+                      EXPECT_EQ(failure.obstacle, SaveObstacle::FullDisk) << limit << ": " << failure.reason;
+                      LimitFileSize(RLIM_INFINITY);
+                      EXPECT_TRUE(ReadProfileFile(file).at("game") == oldGame);
+                  }))
+            << limit;
     EXPECT_EQ(0, InChildProcess([&] {
                   Profile profile(folder.Path());
                   std::signal(SIGXFSZ, SIG_IGN);
                   LimitFileSize(50'000);
                   EXPECT_THROW(profile.Preferences().Save(newGame), std::runtime_error);
                   LimitFileSize(RLIM_INFINITY);
-                  EXPECT_TRUE(ReadProfileFile(file).at("game") == oldGame);
                   profile.Preferences().Save(newGame);
               }));
     ExpectIntact(newGame);

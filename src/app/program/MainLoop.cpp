@@ -2,6 +2,7 @@
 
 #include "app/Game.h"
 #include "app/program/FatalError.h"
+#include "app/program/SaveAdvice.h"
 #include "desktop/window/TickPacer.h"
 #include "engine/base/Log.h"
 #include "engine/host/Platform.h"
@@ -23,51 +24,25 @@ Platform& CurrentPlatform(Game& game) {
     return *game.GetWorld().GetDevices().platform;
 }
 
-void SayTheDisplayBroke() {
-    WriteLine(stderr, "flightless: the connection to the display broke, so the game has ended");
-}
+constexpr std::string_view DISPLAY_BROKE = "flightless: the connection to the display broke, so the game has ended";
 
-void SayItEndsUnsaved(const std::string& failure) {
-    WriteLine(stderr, fmt::format("flightless: quit without saving: your progress could not be saved ({})", failure));
-}
-
-// What kept the progress from being saved, and what the player can do about it, in the player's words.
-struct Advice {
-    std::string problem; // follows "could not be saved: "
-    std::string remedy;  // ends in trying again
-};
-
-Advice AdviceOn(const FailedSave& failure) {
-    const std::string folder =
-        failure.folder.empty() ? "the profile folder" : fmt::format("the profile folder {}", failure.folder);
-    switch (failure.obstacle) {
-    case SaveObstacle::FullDisk:
-        return {fmt::format("the disk that holds {} is full", folder), "Make room on it, then try again."};
-    case SaveObstacle::NoPermission:
-        return {fmt::format("the game may not write in {}", folder), "Allow it to, then try again."};
-    case SaveObstacle::InUse:
-        return {fmt::format("another program, such as a backup, is using the saved game in {}", folder),
-                "Wait until it is done, then try again."};
-    case SaveObstacle::NoFolder:
-        return {fmt::format("{} cannot be made, as a file stands in its place or in its path", folder),
-                "Move that file away, then try again."};
-    case SaveObstacle::FolderTaken:
-        return {fmt::format("another saved game is in {} now, and the game will not write over it", folder),
-                "Quit the game that plays it and move that folder away, then try again."};
-    case SaveObstacle::Unknown: break;
-    }
-    return {failure.reason, "Try again."};
+// Told in the same words as the question that a player at the window is asked.
+std::string EndsUnsaved(const FailedSave& failure) {
+    return fmt::format("flightless: quit without saving: your progress could not be saved ({})",
+                       SaveAdvice::On(failure).problem);
 }
 
 // The line that the box adds when the save before it failed too.
 std::string UnsavedToo(const FailedSave& failure) {
     LogError(fmt::format("The progress could not be saved either ({})", failure.reason));
-    return fmt::format("Your progress since the last save could not be saved either: {}.", AdviceOn(failure).problem);
+    return fmt::format("Your progress since the last save could not be saved either: {}.",
+                       SaveAdvice::On(failure).problem);
 }
 
 } // namespace
 
-MainLoop::MainLoop(Game& game, desktop::Window& window) : game(game), window(window) {
+MainLoop::MainLoop(Game& game, desktop::Window& window, Verdict& verdict)
+    : game(game), window(window), verdict(verdict) {
     window.SetAroundDisplayWaits({this, &MainLoop::LetGoOfTheGame}, {this, &MainLoop::TakeBackTheGame});
 }
 
@@ -107,8 +82,8 @@ int MainLoop::EndOverTheLostDisplay() {
     try {
         End();
     } catch (const std::exception& error) {
-        SayTheDisplayBroke();
-        SayItEndsUnsaved(error.what());
+        verdict.Add(std::string(DISPLAY_BROKE));
+        verdict.Add(EndsUnsaved({.reason = error.what()}));
         exitStatus = EXIT_FAILURE;
     }
     if (wasAtTheDisplay)
@@ -197,7 +172,7 @@ void MainLoop::End() {
     isQuitting = true;
     const std::string failure = game.Quit();
     if (cause == Ending::DisplayLost)
-        SayTheDisplayBroke();
+        verdict.Add(std::string(DISPLAY_BROKE));
     // What the quit's own hooks ran into is shown once the quit has saved what it could, to a player who is there.
     if (cause == Ending::Player)
         ThrowNotedDamagedInstall();
@@ -205,7 +180,7 @@ void MainLoop::End() {
     if (failure.empty()) {
         exitStatus = cause == Ending::DisplayLost ? EXIT_FAILURE : EXIT_SUCCESS;
     } else if (cause != Ending::Player || !isAnyoneToAsk) {
-        SayItEndsUnsaved(failure);
+        verdict.Add(EndsUnsaved(*Preferences::WhyUnsaved()));
         exitStatus = EXIT_FAILURE;
     } else {
         game.SetInBackground(false);
@@ -218,7 +193,7 @@ void MainLoop::AskWhatToDo(const FailedSave& failure) {
     standins::HostOverlay& overlay = standins::HostOverlay::Instance();
     if (question)
         overlay.Withdraw(*question);
-    const Advice advice = AdviceOn(failure);
+    const SaveAdvice advice = SaveAdvice::On(failure);
     const std::string message =
         fmt::format("{}: {}. {} Or quit, and lose what you did since the last save.",
                     ++failedEnds == 1 ? "Your progress could not be saved"
@@ -239,8 +214,8 @@ void MainLoop::AskWhatToDo(const FailedSave& failure) {
 // What the player is told is true of the save as it stands, which the game's own retry may have made whole meanwhile.
 void MainLoop::GiveUp() {
     question.reset();
-    if (Preferences::WhyUnsaved())
-        SayItEndsUnsaved(Preferences::SaveFailure());
+    if (const FailedSave* failure = Preferences::WhyUnsaved())
+        verdict.Add(EndsUnsaved(*failure));
     exitStatus = Preferences::WhyUnsaved() ? EXIT_FAILURE : EXIT_SUCCESS;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/program/Verdict.h"
 #include "desktop/window/Window.h"
 #include "engine/render/FrameBuilder.h"
 #include "engine/storage/PreferenceStorage.h"
@@ -11,11 +12,12 @@ namespace app {
 
 class Game;
 
-// Plays a launched game in a window, in real time.
+// Plays a launched game in a window, in real time. What the end has to tell the player, such as that the game quit
+// without saving, goes to the verdict, for its owner to say once the profile is closed.
 class MainLoop {
 public:
     // The window's calls are the loop's own from then on, made inside Run.
-    MainLoop(Game& game, desktop::Window& window);
+    MainLoop(Game& game, desktop::Window& window, Verdict& verdict);
     MainLoop(const MainLoop&) = delete;
     MainLoop& operator=(const MainLoop&) = delete;
     ~MainLoop();
@@ -27,7 +29,8 @@ public:
     // FatalError.
     int Run();
     // From wherever the game is, even inside a frame, when its display broke and the game cannot go on to its next
-    // tick: saves as a lost display does at the end of Run, says so, and returns the exit status.
+    // tick: saves as a lost display does at the end of Run, leaves what to tell in the verdict, and returns the exit
+    // status.
     int EndOverTheLostDisplay();
 
     // Run holds the game's lock while it changes the game, and lets go of it around each call that may wait on the
@@ -61,6 +64,7 @@ private:
 
     Game& game;
     desktop::Window& window;
+    Verdict& verdict;
     engine::FrameBuilder frameBuilder;
     std::mutex gameLock;
     bool isAtTheDisplay = false; // set and cleared holding gameLock, by Run's thread alone

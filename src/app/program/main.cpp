@@ -3,10 +3,14 @@
 #include "app/program/FrozenDisplayWatch.h"
 #include "app/program/MainLoop.h"
 #include "app/program/Options.h"
+#include "app/program/SaveAdvice.h"
+#include "app/program/Verdict.h"
 #include "desktop/DesktopDevices.h"
 #include "engine/base/Log.h"
 
 #include <csignal>
+#include <fmt/core.h>
+#include <optional>
 #include <random>
 #include <unistd.h>
 
@@ -42,6 +46,8 @@ int TellTheError(const std::exception_ptr& error, bool isShown) {
         std::rethrow_exception(error);
     } catch (const DamagedInstall& damage) {
         return Fail(damage.what() + std::string("\nBuild the game again (./play), or install it again."), isShown);
+    } catch (const UnreadableSave& unreadable) {
+        return Fail(app::SaveAdvice::AtTheStart(unreadable.failure), isShown);
     } catch (const app::FatalError& fatal) {
         return Fail(fatal.what(), isShown);
     } catch (const std::bad_alloc& outOfMemory) {
@@ -51,6 +57,17 @@ int TellTheError(const std::exception_ptr& error, bool isShown) {
     }
 }
 
+// Closes the profile, which may still log, then says the game's verdict: however the game ends, that is the last line
+// it prints, also when the close fails.
+void CloseTheProfile(desktop::DesktopDevices& devices, app::Verdict& verdict) {
+    try {
+        devices.Close();
+    } catch (const std::exception& error) {
+        LogError(fmt::format("Could not close the profile: {}", error.what()));
+    }
+    verdict.Say();
+}
+
 // The exit status.
 int Play(const app::Options& options) {
     const std::string content = app::Game::InstalledContent();
@@ -58,11 +75,13 @@ int Play(const app::Options& options) {
     desktop::DesktopDevices devices(options.profileFolder.empty() ? desktop::DesktopDevices::DefaultProfileFolder()
                                                                   : options.profileFolder);
     desktop::Window window(options.window);
+    app::Verdict verdict;
     // Taking the window down waits on the display server, which a logout ends at about the same moment. So once the
     // game is gone, the profile is closed before the window: the last good copy is up to date and the lock is free
     // whatever the server does, and a display lost from then on ends the process at once.
+    std::optional<int> status; // once the loop has ended the game
     const AtScopeEnd closeTheProfileFirst{[&] {
-        devices.Close();
+        CloseTheProfile(devices, verdict);
         window.SetProgressAtStake(false);
     }};
     app::Game game({.contentFolder = content,
@@ -73,19 +92,23 @@ int Play(const app::Options& options) {
                    devices.All());
     window.SetIcon(app::Game::Icon()->ReadPixels());
     game.Launch();
-    app::MainLoop loop(game, window);
+    app::MainLoop loop(game, window, verdict);
     // From the first tick, the game may have something to save.
     window.SetProgressAtStake(true, [&] {
         loop.EndOverTheLostDisplay();
-        devices.Close();
+        CloseTheProfile(devices, verdict);
     });
+    // The loop and the game go before the profile is closed: a display lost meanwhile has only that left to do.
+    const AtScopeEnd forgetTheLoop{
+        [&] { window.SetProgressAtStake(true, [&] { CloseTheProfile(devices, verdict); }); }};
     // A stop that a display which stopped answering keeps from the loop: the game has ended without it, and the
     // process ends as it would from here and from main, with nothing shown on that display.
     const app::FrozenDisplayWatch watch(loop, window, [&](int status, const std::exception_ptr& error) {
-        devices.Close();
+        CloseTheProfile(devices, verdict);
         _exit(error ? TellTheError(error, false) : status);
     });
-    return loop.Run();
+    status = loop.Run();
+    return *status;
 }
 
 } // namespace

@@ -219,13 +219,16 @@ std::optional<ProfileContents> Profile::File::Read(bool isSpare) {
         LogWarning(fmt::format("{} is damaged: {}", path, error.what()));
         isDamaged = true;
     } catch (const std::exception& error) {
+        const auto* refusal = dynamic_cast<const FileAccessError*>(&error);
+        const bool isInUse = refusal && refusal->cause == std::errc::device_or_resource_busy;
         // Starting afresh here would sooner or later overwrite a game that may be perfectly good.
         if (!isSpare)
-            throw std::runtime_error(fmt::format("Cannot read the saved game {}: {}", path, error.what()));
+            throw UnreadableSave({.reason = fmt::format("Cannot read the saved game {}: {}", path, error.what()),
+                                  .obstacle = isInUse ? SaveObstacle::InUse : SaveObstacle::Unknown,
+                                  .folder = fs::path(path).parent_path()});
         // Held by another program past the wait, it may well be whole, and moving it would take it from under that
         // program.
-        const auto* refusal = dynamic_cast<const FileAccessError*>(&error);
-        if (refusal && refusal->cause == std::errc::device_or_resource_busy) {
+        if (isInUse) {
             LogWarning(fmt::format("{} is held by another program, so it is brought up to date later: {}", path,
                                    error.what()));
             isHeld = true;

@@ -22,8 +22,8 @@ namespace desktop {
 // game runs is made again, when no other instance has taken its place meanwhile.
 class Profile {
 public:
-    // Throws when another instance has the folder, or when saved data is there that may not be read. What the player
-    // should hear of later is told to tellPlayer (or logged without one).
+    // Throws when another instance has the folder, or, as an UnreadableSave, when saved data is there that may not be
+    // read. What the player should hear of later is told to tellPlayer (or logged without one).
     explicit Profile(const std::string& folder, std::function<void(std::string)> tellPlayer = {});
     ~Profile();
 

@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <bit>
+#include <cerrno>
 #include <cmath>
 #include <filesystem>
 #include <memory>
@@ -22,16 +23,21 @@ class Database {
 public:
     Database(const std::string& path, int flags, std::chrono::milliseconds patience) {
         sqlite3* opened = nullptr;
+        errno = 0; // for Cause
         const int result = sqlite3_open_v2(path.c_str(), &opened, flags, nullptr);
         connection.reset(opened);
         Check(result);
         sqlite3_busy_timeout(connection.get(), static_cast<int>(patience.count()));
     }
 
-    void Execute(const char* sql) { Check(sqlite3_exec(connection.get(), sql, nullptr, nullptr, nullptr)); }
+    void Execute(const char* sql) {
+        errno = 0;
+        Check(sqlite3_exec(connection.get(), sql, nullptr, nullptr, nullptr));
+    }
 
     Statement Prepare(const char* sql) {
         sqlite3_stmt* statement = nullptr;
+        errno = 0;
         Check(sqlite3_prepare_v2(connection.get(), sql, -1, &statement, nullptr));
         return {statement, sqlite3_finalize};
     }
@@ -39,7 +45,10 @@ public:
     bool IsReadOnly() const { return sqlite3_db_readonly(connection.get(), "main") == 1; }
 
     // True when it has come to a row.
-    bool Step(const Statement& statement) { return Check(sqlite3_step(statement.get())) == SQLITE_ROW; }
+    bool Step(const Statement& statement) {
+        errno = 0;
+        return Check(sqlite3_step(statement.get())) == SQLITE_ROW;
+    }
 
 private:
     int Check(int result) const {
@@ -69,7 +78,12 @@ private:
         case SQLITE_BUSY:
         case SQLITE_LOCKED: return std::errc::device_or_resource_busy;
         default: {
-            const int systemError = connection ? sqlite3_system_errno(connection.get()) : 0;
+            int systemError = connection ? sqlite3_system_errno(connection.get()) : 0;
+            // SQLite keeps no error of the system's for a write that fails as it commits. One past the size limit on
+            // files (ulimit -f) or the quota is still in errno then: only a write that fails sets either, and each of
+            // the calls here starts with none.
+            if (systemError == 0 && (errno == EFBIG || errno == EDQUOT))
+                systemError = errno;
             return systemError != 0 ? static_cast<std::errc>(systemError) : std::errc::io_error;
         }
         }

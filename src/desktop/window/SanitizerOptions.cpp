@@ -14,6 +14,12 @@ extern "C" const char* __lsan_default_suppressions() {
     return "leak:libdbus-1.so\n";
 }
 
+// Nor does it list the suppressions that it used as the process ends: that table would come after the line that tells
+// how the game ended, which must be the last it prints. A leak found is still reported.
+extern "C" const char* __lsan_default_options() {
+    return "print_suppressions=0";
+}
+
 // When a library loaded late first touches its thread-local variables, the C library gives it a block from malloc.
 // GCC 12's sanitizer runtime notes each such block for the leak checker, taking its start and size from the 16 bytes
 // in front of it, where C libraries before 2.25 kept them. Whenever the block now starts 16 bytes into a page, those

@@ -183,8 +183,14 @@ Window::Video::Video(bool isOffscreen) {
         // By default Xlib ends the process over a driver that cannot make a context, before we can say what is wrong.
         XSetErrorHandler([](Display*, XErrorEvent*) { return 0; });
         DisplayLoss::Watch();
-        // Left to itself SDL would fall back to a window that nobody can see. The environment still overrides this.
-        SDL_SetHint(SDL_HINT_VIDEODRIVER, IsSet("WAYLAND_DISPLAY") ? "x11,wayland" : "x11");
+        // With no driver named, SDL would go on to those that show nothing, offscreen and dummy: a window that nobody
+        // can see. So SDL is always given the list of those it may try, in order: the environment's, unless it is
+        // empty (as a launcher may leave it), which means what unset means.
+        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER,
+                                IsSet("SDL_VIDEODRIVER")   ? SDL_getenv("SDL_VIDEODRIVER")
+                                : IsSet("WAYLAND_DISPLAY") ? "x11,wayland"
+                                                           : "x11",
+                                SDL_HINT_OVERRIDE);
         if (IsX11Asked())
             AskTheDisplay();
     }

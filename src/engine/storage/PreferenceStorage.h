@@ -2,7 +2,9 @@
 
 #include <exception>
 #include <map>
+#include <stdexcept>
 #include <string>
+#include <utility>
 #include <variant>
 
 namespace engine {
@@ -19,6 +21,15 @@ struct FailedSave {
     std::string reason;
     SaveObstacle obstacle = SaveObstacle::Unknown;
     std::string folder;
+};
+
+// A saved game that is there but cannot be read, as the game starts: why, in the terms of a failed save, where the
+// obstacle is one that the player can see to; the message is the reason.
+class UnreadableSave : public std::runtime_error {
+public:
+    explicit UnreadableSave(FailedSave failure) : runtime_error(failure.reason), failure(std::move(failure)) {}
+
+    FailedSave failure;
 };
 
 // Where a table of preferences is kept between runs.
