@@ -83,6 +83,7 @@ int Play(const app::Options& options) {
     const AtScopeEnd closeTheProfileFirst{[&] {
         CloseTheProfile(devices, verdict);
         window.SetProgressAtStake(false);
+        window.EndWithin(status.value_or(EXIT_FAILURE));
     }};
     app::Game game({.contentFolder = content,
                     .seed = std::random_device()(),

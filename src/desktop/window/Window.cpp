@@ -3,6 +3,7 @@
 #include "desktop/graphics/GlGraphics.h"
 #include "desktop/window/DisplayLoss.h"
 #include "desktop/window/DisplayProbe.h"
+#include "desktop/window/EndDeadline.h"
 #include "desktop/window/SanitizerOptions.h"
 #include "engine/base/Text.h"
 #include "engine/host/Orientation.h"
@@ -218,6 +219,7 @@ void Window::Video::AskTheDisplay() {
 Window::Video::~Video() {
     if (!DisplayLoss::IsLost())
         SDL_Quit();
+    EndDeadline::Cancel();
 }
 
 Window::Window(const WindowSettings& settings)
@@ -263,6 +265,10 @@ void Window::ShowError(const std::string& text) {
 void Window::SetProgressAtStake(bool isAtStake, Action<> endInPlace) {
     isProgressAtStake = isAtStake;
     DisplayLoss::SetProgressAtStake(isAtStake, std::move(endInPlace));
+}
+
+void Window::EndWithin(int status) {
+    EndDeadline::Start(status, STOP_GRACE_SECONDS);
 }
 
 void Window::SetIcon(Image icon) {

@@ -65,6 +65,9 @@ public:
     // cannot be given the loss back (a display that SDL opened past its reach), endInPlace is called where the loss is
     // noticed, to save and say what it can, and the process then ends with status 1.
     void SetProgressAtStake(bool isAtStake, engine::Action<> endInPlace = nullptr);
+    // Once the profile is closed: taking the window down, which waits on the display, may take the stop's grace, and
+    // the process then ends with this status. A display that has stopped answering would hold it for ever.
+    void EndWithin(int status);
 
     // Gives the mouse and the keys to the InputFeed, and reports the rest. SIGINT, SIGTERM and SIGHUP stop the game;
     // one that comes before the first frame is shown, or once the profile is closed, ends the process when the game
