@@ -4,51 +4,19 @@
 // socket and on its TCP port on the loopback, prints the number, then a line for each connection it takes, and holds
 // them until it is ended (by SIGTERM or SIGINT).
 // usage: quiet_display FIRST_NUMBER [nothing|a-header|a-header-then-hang-up|noise]
-#include <arpa/inet.h>
+#include "DisplayNumber.h"
+
 #include <array>
-#include <cerrno>
-#include <csignal>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
-#include <fcntl.h>
-#include <netinet/in.h>
 #include <poll.h>
 #include <random>
-#include <string>
 #include <string_view>
 #include <sys/socket.h>
-#include <sys/stat.h>
-#include <sys/un.h>
-#include <unistd.h>
 #include <vector>
 
 namespace {
-
-volatile std::sig_atomic_t isEnded = 0;
-
-// The lock file that display servers take before their socket, so that none takes this number while it is held.
-bool Lock(const std::string& path) {
-    const int file = open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL, 0444);
-    if (file < 0)
-        return false;
-    const std::string pid = std::to_string(getpid());
-    const std::string line = std::string(10 - std::min<size_t>(pid.size(), 10), ' ') + pid + "\n";
-    const bool isWritten = write(file, line.data(), line.size()) == static_cast<ssize_t>(line.size());
-    close(file);
-    return isWritten;
-}
-
-int Listen(int family, const sockaddr* address, socklen_t size) {
-    const int listener = socket(family, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    const int yes = 1;
-    setsockopt(listener, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
-    if (bind(listener, address, size) == 0 && listen(listener, 16) == 0)
-        return listener;
-    close(listener);
-    return -1;
-}
 
 // An answer that lets the client in, in the client's byte order, cut after its first 8 bytes: its length says that
 // 100 words follow.
@@ -103,57 +71,31 @@ int main(int count, char** arguments) {
         std::fputs("usage: quiet_display FIRST_NUMBER [nothing|a-header|a-header-then-hang-up|noise]\n", stderr);
         return 2;
     }
-    struct sigaction action {};
-    action.sa_handler = [](int) { isEnded = 1; };
-    sigemptyset(&action.sa_mask);
-    sigaction(SIGTERM, &action, nullptr);
-    sigaction(SIGINT, &action, nullptr);
-    mkdir("/tmp/.X11-unix", 01777);
-    for (int number = std::atoi(arguments[1]); number < std::atoi(arguments[1]) + 1000; ++number) {
-        const std::string lock = "/tmp/.X" + std::to_string(number) + "-lock";
-        if (!Lock(lock))
-            continue;
-        sockaddr_un local{};
-        local.sun_family = AF_UNIX;
-        std::snprintf(local.sun_path, sizeof local.sun_path, "/tmp/.X11-unix/X%d", number);
-        sockaddr_in loopback{};
-        loopback.sin_family = AF_INET;
-        loopback.sin_port = htons(static_cast<std::uint16_t>(6000 + number));
-        loopback.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        const int listeners[2] = {Listen(AF_UNIX, reinterpret_cast<sockaddr*>(&local), sizeof local),
-                                  Listen(AF_INET, reinterpret_cast<sockaddr*>(&loopback), sizeof loopback)};
-        if (listeners[0] < 0 || listeners[1] < 0) {
-            for (const int listener : listeners)
-                if (listener >= 0)
-                    close(listener);
-            unlink(local.sun_path);
-            unlink(lock.c_str());
-            continue;
-        }
-        std::printf("%d\n", number);
-        std::fflush(stdout);
-        std::vector<int> held;
-        while (!isEnded) {
-            pollfd ends[2] = {{.fd = listeners[0], .events = POLLIN, .revents = 0},
-                              {.fd = listeners[1], .events = POLLIN, .revents = 0}};
-            if (poll(ends, 2, -1) <= 0)
-                continue; // a signal, which ends the loop
-            for (const pollfd& end : ends) {
-                if (!(end.revents & POLLIN))
-                    continue;
-                const int connection = accept(end.fd, nullptr, nullptr);
-                if (connection < 0)
-                    continue;
-                held.push_back(connection);
-                std::puts("taken");
-                std::fflush(stdout);
-                Answer(connection, mode);
-            }
-        }
-        unlink(local.sun_path);
-        unlink(lock.c_str());
-        return 0;
+    EndOnSignals();
+    const DisplayNumber display(std::atoi(arguments[1]), true);
+    if (display.Number() < 0) {
+        std::fputs("quiet_display: no free display number\n", stderr);
+        return 1;
     }
-    std::fputs("quiet_display: no free display number\n", stderr);
-    return 1;
+    std::printf("%d\n", display.Number());
+    std::fflush(stdout);
+    std::vector<int> held;
+    while (!isEnded) {
+        pollfd ends[2] = {{.fd = display.Listener(), .events = POLLIN, .revents = 0},
+                          {.fd = display.TcpListener(), .events = POLLIN, .revents = 0}};
+        if (poll(ends, 2, -1) <= 0)
+            continue; // a signal, which ends the loop
+        for (const pollfd& end : ends) {
+            if (!(end.revents & POLLIN))
+                continue;
+            const int connection = accept(end.fd, nullptr, nullptr);
+            if (connection < 0)
+                continue;
+            held.push_back(connection);
+            std::puts("taken");
+            std::fflush(stdout);
+            Answer(connection, mode);
+        }
+    }
+    return 0;
 }

@@ -1,6 +1,11 @@
 #include "desktop/window/DisplayAddress.h"
 
+#include <algorithm>
+#include <arpa/inet.h>
+#include <cstddef>
 #include <limits>
+#include <netinet/in.h>
+#include <sys/un.h>
 
 namespace desktop {
 namespace {
@@ -94,6 +99,21 @@ std::string DisplayAddress::TcpHost() const {
     if (host.empty())
         return "localhost";
     return IsIpv6Literal() ? host.substr(1, host.size() - 2) : host;
+}
+
+bool IsADisplayServer(const sockaddr_storage& peer, socklen_t size, int tcpPort) {
+    if (peer.ss_family == AF_UNIX) {
+        const auto& local = reinterpret_cast<const sockaddr_un&>(peer);
+        std::string_view path(local.sun_path, size - std::min<socklen_t>(size, offsetof(sockaddr_un, sun_path)));
+        if (path.starts_with('\0'))
+            path.remove_prefix(1);
+        return path.starts_with("/tmp/.X11-unix/X");
+    }
+    if (peer.ss_family == AF_INET)
+        return tcpPort >= 0 && ntohs(reinterpret_cast<const sockaddr_in&>(peer).sin_port) == tcpPort;
+    if (peer.ss_family == AF_INET6)
+        return tcpPort >= 0 && ntohs(reinterpret_cast<const sockaddr_in6&>(peer).sin6_port) == tcpPort;
+    return false;
 }
 
 } // namespace desktop

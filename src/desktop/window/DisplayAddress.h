@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <sys/socket.h>
 
 namespace desktop {
 
@@ -29,5 +30,9 @@ struct DisplayAddress {
     std::string TcpHost() const;
     bool IsIpv6Literal() const;
 };
+
+// Whether a socket's peer is a display server: the local socket of a display, on a path or in the abstract namespace,
+// or the TCP port given (none when negative). Only looks at the address, so that a signal handler may ask.
+bool IsADisplayServer(const sockaddr_storage& peer, socklen_t size, int tcpPort);
 
 } // namespace desktop

@@ -77,26 +77,11 @@ int OnIoError(Display* display) {
     _exit(EXIT_FAILURE);
 }
 
-// "/tmp/.X11-unix/X0", on a path or in the abstract namespace, or the TCP port of the display, whatever its number.
-bool IsDisplayServer(const sockaddr_storage& peer, socklen_t size) {
-    if (peer.ss_family == AF_UNIX) {
-        const auto& local = reinterpret_cast<const sockaddr_un&>(peer);
-        std::string_view path(local.sun_path, size - std::min<socklen_t>(size, offsetof(sockaddr_un, sun_path)));
-        if (path.starts_with('\0'))
-            path.remove_prefix(1);
-        return path.starts_with("/tmp/.X11-unix/X");
-    }
-    if (peer.ss_family == AF_INET)
-        return ntohs(reinterpret_cast<const sockaddr_in&>(peer).sin_port) == displayPort;
-    if (peer.ss_family == AF_INET6)
-        return ntohs(reinterpret_cast<const sockaddr_in6&>(peer).sin6_port) == displayPort;
-    return false;
-}
-
 bool HasHungUp(int descriptor) {
     sockaddr_storage peer{};
     socklen_t size = sizeof peer;
-    if (getpeername(descriptor, reinterpret_cast<sockaddr*>(&peer), &size) != 0 || !IsDisplayServer(peer, size))
+    if (getpeername(descriptor, reinterpret_cast<sockaddr*>(&peer), &size) != 0 ||
+        !IsADisplayServer(peer, size, displayPort))
         return false;
     pollfd socket{.fd = descriptor, .events = POLLIN | POLLRDHUP, .revents = 0};
     return poll(&socket, 1, 0) == 1 && (socket.revents & (POLLHUP | POLLRDHUP | POLLERR));

@@ -2,6 +2,7 @@
 
 #include "desktop/window/DisplayAddress.h"
 #include "desktop/window/DisplayAuthority.h"
+#include "desktop/window/DisplayWait.h"
 
 #include <X11/X.h>
 #include <X11/Xauth.h>
@@ -241,7 +242,8 @@ void SayAndEnd(const std::string& line) {
 
 struct DisplayProbe::Watcher {
     int stop[2] = {-1, -1};
-    std::thread thread;
+    std::thread asking;  // on the probe's connection
+    std::thread looking; // at the waits of the thread that makes SDL's
 };
 
 DisplayProbe::DisplayProbe() {
@@ -314,16 +316,29 @@ bool DisplayProbe::HasFoundASilentDisplay() {
 }
 
 void DisplayProbe::Watch() {
-    if (verdict != Verdict::Accepted || watcher)
+    if (watcher)
         return;
     watcher = std::make_unique<Watcher>();
     if (pipe2(watcher->stop, O_CLOEXEC) != 0) {
         watcher.reset();
         return;
     }
+    // This thread goes on to make SDL's connections, whatever the probe heard.
+    const std::optional<DisplayAddress> address = DisplayAddress::Read(name);
+    DisplayWait waits(gettid(), address && address->TriesTcp() ? std::optional<int>(address->TcpPort()) : std::nullopt);
+    watcher->looking =
+        std::thread([stop = watcher->stop[0], waits, line = "flightless: " + SilenceOf(name) + "\n"]() mutable {
+            while (WaitFor(stop, POLLIN, Clock::now() + DisplayWait::LOOK_INTERVAL) == Wait::TimedOut)
+                if (waits.Look() >= std::chrono::seconds(BOUND_SECONDS)) {
+                    hasFoundASilentDisplay = true;
+                    SayAndEnd(line);
+                }
+        });
+    if (verdict != Verdict::Accepted)
+        return;
     // GetInputFocus: the cheapest request that has a reply, 32 bytes long.
     const std::vector<std::byte> question = {std::byte{43}, std::byte{0}, std::byte{1}, std::byte{0}};
-    watcher->thread = std::thread(
+    watcher->asking = std::thread(
         [socket = connection, stop = watcher->stop[0], question, line = "flightless: " + SilenceOf(name) + "\n"] {
             for (;;) {
                 const Clock::time_point deadline = Clock::now() + std::chrono::seconds(BOUND_SECONDS);
@@ -349,7 +364,9 @@ void DisplayProbe::StopWatching() {
     if (!watcher)
         return;
     static_cast<void>(write(watcher->stop[1], "", 1));
-    watcher->thread.join();
+    for (std::thread* thread : {&watcher->asking, &watcher->looking})
+        if (thread->joinable())
+            thread->join();
     close(watcher->stop[0]);
     close(watcher->stop[1]);
     watcher.reset();

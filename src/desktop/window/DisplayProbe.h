@@ -27,9 +27,10 @@ public:
     // Once a display has been found silent, by the probe or by its watch; nothing may be shown on it then.
     static bool HasFoundASilentDisplay();
 
-    // On an accepted display, until StopWatching: keeps asking it something cheap, and ends the process with the line
-    // that says so, status 1, once a question stays unanswered for the bound. SDL's own connection would wait for
-    // ever on a display that froze after it was asked. Only for the start: nothing is at stake then.
+    // Until StopWatching, from the thread that goes on to make SDL's connections: ends the process with the line that
+    // says that the display does not answer, status 1, once that thread has waited for the bound on an answer from a
+    // display (SDL's own connection would wait for ever on one that stalls), and on an accepted display also once a
+    // question on the probe's connection stays unanswered for the bound. Only for the start: nothing is at stake then.
     void Watch();
     void StopWatching();
 
