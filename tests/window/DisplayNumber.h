@@ -14,6 +14,7 @@
 #include <sys/stat.h>
 #include <sys/un.h>
 #include <unistd.h>
+#include <vector>
 
 // Set by SIGTERM and SIGINT, which interrupt a wait of the main loop.
 inline volatile std::sig_atomic_t isEnded = 0;
@@ -43,6 +44,23 @@ public:
     int Number() const { return listener >= 0 ? number : -1; }
     int Listener() const { return listener; }
     int TcpListener() const { return tcpListener; }
+
+    // From now on its local socket takes no more connections, as that of a server that has stopped once its queue of
+    // them is full: the queue is filled here, and nothing is ever taken from it.
+    void TakeNoMore() {
+        listen(listener, 0);
+        sockaddr_un address{};
+        address.sun_family = AF_UNIX;
+        std::snprintf(address.sun_path, sizeof address.sun_path, "%s", SocketPath().c_str());
+        for (int tries = 0; tries < 64; ++tries) {
+            const int connection = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
+            if (connect(connection, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0) {
+                close(connection);
+                return;
+            }
+            queued.push_back(connection);
+        }
+    }
 
 private:
     std::string LockPath() const { return "/tmp/.X" + std::to_string(number) + "-lock"; }
@@ -91,6 +109,8 @@ private:
             return;
         if (tcpListener >= 0)
             close(tcpListener);
+        for (const int connection : queued)
+            close(connection);
         close(listener);
         unlink(SocketPath().c_str());
         unlink(LockPath().c_str());
@@ -100,4 +120,5 @@ private:
     int number = -1;
     int listener = -1;
     int tcpListener = -1;
+    std::vector<int> queued;
 };

@@ -1,13 +1,14 @@
 // A display that passes every connection on to a real display server's socket, slowly or not all the way, as a slow
 // or stalling link to a remote display does. It takes the first free display number from the one given, prints it,
 // then a line "taken" for each connection it takes, and runs until it is ended (by SIGTERM or SIGINT).
-// usage: display_relay FIRST_NUMBER SERVER_SOCKET [--hold MS] [--whole K] [--answer N]
+// usage: display_relay FIRST_NUMBER SERVER_SOCKET [--hold MS] [--whole K] [--answer N] [--take K]
 //   SERVER_SOCKET  the server's unix socket, such as /tmp/.X11-unix/X5
 //   --hold MS      holds each message MS milliseconds, in each direction, before it passes it on (0 unless given)
 //   --whole K      passes the first K connections whole, and cuts the later ones (0 when only --answer is given;
 //                  with neither option, every connection passes whole)
 //   --answer N     on each connection that it cuts, passes the first N bytes of the server's answer (0 unless given)
 //                  and then nothing more, either way, holding the connection open; it prints "stalled" as it stops
+//   --take K       takes K connections, and then no more: its queue of them fills, and a later client waits to connect
 // A message is whatever one read brings; its bytes keep their order, and a message passes MS after it came.
 #include "DisplayNumber.h"
 
@@ -36,6 +37,7 @@ struct Settings {
     std::chrono::milliseconds hold{0};
     long whole = -1; // all
     size_t answer = 0;
+    long take = -1; // all
 };
 
 sockaddr_un UnixAddress(const std::string& path) {
@@ -139,11 +141,16 @@ bool Connect(const Settings& settings, int client, std::vector<std::unique_ptr<L
     return true;
 }
 
-void Relay(const Settings& settings, int listener) {
+void Relay(const Settings& settings, DisplayNumber& display) {
     std::vector<std::unique_ptr<Link>> links;
     long taken = 0;
+    bool isTaking = true;
     while (!isEnded) {
-        std::vector<pollfd> ends = {{.fd = listener, .events = POLLIN, .revents = 0}};
+        if (isTaking && settings.take >= 0 && taken >= settings.take) {
+            display.TakeNoMore();
+            isTaking = false;
+        }
+        std::vector<pollfd> ends = {{.fd = isTaking ? display.Listener() : -1, .events = POLLIN, .revents = 0}};
         auto soonest = Clock::time_point::max();
         for (const auto& link : links) {
             for (Way* way : {&link->up, &link->down}) {
@@ -161,7 +168,7 @@ void Relay(const Settings& settings, int listener) {
         if (poll(ends.data(), ends.size(), timeout) < 0 && errno != EINTR)
             return;
         if (ends[0].revents & POLLIN)
-            if (const int client = accept4(listener, nullptr, nullptr, SOCK_CLOEXEC); client >= 0)
+            if (const int client = accept4(display.Listener(), nullptr, nullptr, SOCK_CLOEXEC); client >= 0)
                 Connect(settings, client, links, taken);
         for (size_t at = 0; at < links.size(); ++at) {
             Link& link = *links[at];
@@ -194,6 +201,8 @@ bool Read(int count, char** arguments, Settings& settings) {
             settings.hold = std::chrono::milliseconds(value);
         else if (option == "--whole")
             settings.whole = value;
+        else if (option == "--take")
+            settings.take = value;
         else if (option == "--answer")
             settings.answer = static_cast<size_t>(value), isAnswerGiven = true;
         else
@@ -209,17 +218,18 @@ bool Read(int count, char** arguments, Settings& settings) {
 int main(int count, char** arguments) {
     Settings settings;
     if (!Read(count, arguments, settings)) {
-        std::fputs("usage: display_relay FIRST_NUMBER SERVER_SOCKET [--hold MS] [--whole K] [--answer N]\n", stderr);
+        std::fputs("usage: display_relay FIRST_NUMBER SERVER_SOCKET [--hold MS] [--whole K] [--answer N] [--take K]\n",
+                   stderr);
         return 2;
     }
     EndOnSignals();
-    const DisplayNumber display(settings.firstNumber);
+    DisplayNumber display(settings.firstNumber);
     if (display.Number() < 0) {
         std::fputs("display_relay: no free display number\n", stderr);
         return 1;
     }
     std::printf("%d\n", display.Number());
     std::fflush(stdout);
-    Relay(settings, display.Listener());
+    Relay(settings, display);
     return 0;
 }

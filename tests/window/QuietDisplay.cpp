@@ -1,9 +1,10 @@
 // A display that takes every connection and then answers too little, as a stalled forwarding or a stale DISPLAY does:
 // nothing at all, the first 8 bytes of an answer that lets the client in (the rest never comes), or the same 8 bytes
-// and then a hang-up, or a burst of noise. It takes the first free display number from the one given, on its local
-// socket and on its TCP port on the loopback, prints the number, then a line for each connection it takes, and holds
-// them until it is ended (by SIGTERM or SIGINT).
-// usage: quiet_display FIRST_NUMBER [nothing|a-header|a-header-then-hang-up|noise]
+// and then a hang-up, or a burst of noise; or, as full, one that takes no more connections on its local socket, as a
+// server that has stopped does once its queue of them is full. It takes the first free display number from the one
+// given, on its local socket and on its TCP port on the loopback, prints the number, then a line for each connection it
+// takes, and holds them until it is ended (by SIGTERM or SIGINT).
+// usage: quiet_display FIRST_NUMBER [nothing|a-header|a-header-then-hang-up|noise|full]
 #include "DisplayNumber.h"
 
 #include <array>
@@ -66,13 +67,13 @@ void Answer(int connection, std::string_view mode) {
 
 int main(int count, char** arguments) {
     const std::string_view mode = count == 3 ? arguments[2] : "nothing";
-    if ((count != 2 && count != 3) ||
-        (mode != "nothing" && mode != "a-header" && mode != "a-header-then-hang-up" && mode != "noise")) {
-        std::fputs("usage: quiet_display FIRST_NUMBER [nothing|a-header|a-header-then-hang-up|noise]\n", stderr);
+    if ((count != 2 && count != 3) || (mode != "nothing" && mode != "a-header" && mode != "a-header-then-hang-up" &&
+                                       mode != "noise" && mode != "full")) {
+        std::fputs("usage: quiet_display FIRST_NUMBER [nothing|a-header|a-header-then-hang-up|noise|full]\n", stderr);
         return 2;
     }
     EndOnSignals();
-    const DisplayNumber display(std::atoi(arguments[1]), true);
+    DisplayNumber display(std::atoi(arguments[1]), true);
     if (display.Number() < 0) {
         std::fputs("quiet_display: no free display number\n", stderr);
         return 1;
@@ -80,8 +81,10 @@ int main(int count, char** arguments) {
     std::printf("%d\n", display.Number());
     std::fflush(stdout);
     std::vector<int> held;
+    if (mode == "full")
+        display.TakeNoMore();
     while (!isEnded) {
-        pollfd ends[2] = {{.fd = display.Listener(), .events = POLLIN, .revents = 0},
+        pollfd ends[2] = {{.fd = mode == "full" ? -1 : display.Listener(), .events = POLLIN, .revents = 0},
                           {.fd = display.TcpListener(), .events = POLLIN, .revents = 0}};
         if (poll(ends, 2, -1) <= 0)
             continue; // a signal, which ends the loop

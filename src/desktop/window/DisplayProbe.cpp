@@ -36,6 +36,7 @@ using Clock = std::chrono::steady_clock;
 
 constexpr std::string_view COOKIE = "MIT-MAGIC-COOKIE-1";
 constexpr auto QUESTION_INTERVAL = std::chrono::seconds(1);
+constexpr auto CONNECTION_RETRY = std::chrono::milliseconds(100);
 
 std::atomic<bool> hasFoundASilentDisplay = false;
 
@@ -92,30 +93,43 @@ bool WriteWithin(int socket, const std::vector<std::byte>& message, Clock::time_
     return true;
 }
 
-// A socket that connects without blocking, so that a host that never answers is given up at the deadline.
-int ConnectWithin(int family, const sockaddr* address, socklen_t size, Clock::time_point deadline) {
-    const int socket = ::socket(family, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
-    if (socket < 0)
-        return -1;
-    int error = 0;
-    socklen_t errorSize = sizeof error;
-    if (connect(socket, address, size) == 0 ||
-        (errno == EINPROGRESS && WaitFor(socket, POLLOUT, deadline) == Wait::Done &&
-         getsockopt(socket, SOL_SOCKET, SO_ERROR, &error, &errorSize) == 0 && error == 0))
-        return socket;
-    close(socket);
-    return -1;
+// A socket that connects without blocking, so that a host that never answers is given up at the deadline, and then
+// noted as unanswered. A local server that takes no more connections for now is asked again until then: SDL's own
+// connection would wait for it.
+int ConnectWithin(int family, const sockaddr* address, socklen_t size, Clock::time_point deadline, bool& isUnanswered) {
+    for (;;) {
+        const int socket = ::socket(family, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
+        if (socket < 0)
+            return -1;
+        if (connect(socket, address, size) == 0)
+            return socket;
+        const int why = errno;
+        int error = 0;
+        socklen_t errorSize = sizeof error;
+        const Wait wait = why == EINPROGRESS ? WaitFor(socket, POLLOUT, deadline) : Wait::Closed;
+        if (wait == Wait::Done && getsockopt(socket, SOL_SOCKET, SO_ERROR, &error, &errorSize) == 0 && error == 0)
+            return socket;
+        close(socket);
+        if (wait == Wait::TimedOut || (why == EAGAIN && Clock::now() >= deadline)) {
+            isUnanswered = true;
+            return -1;
+        }
+        if (why != EAGAIN)
+            return -1;
+        std::this_thread::sleep_for(CONNECTION_RETRY);
+    }
 }
 
 // The abstract name first, then the file, as Xlib tries them.
-int ConnectLocally(int number, Clock::time_point deadline) {
+int ConnectLocally(int number, Clock::time_point deadline, bool& isUnanswered) {
     const std::string path = fmt::format("/tmp/.X11-unix/X{}", number);
     for (const bool isAbstract : {true, false}) {
         sockaddr_un address{};
         address.sun_family = AF_UNIX;
         std::memcpy(address.sun_path + isAbstract, path.data(), path.size());
         const auto size = static_cast<socklen_t>(offsetof(sockaddr_un, sun_path) + isAbstract + path.size());
-        if (const int socket = ConnectWithin(AF_UNIX, reinterpret_cast<sockaddr*>(&address), size, deadline);
+        if (const int socket =
+                ConnectWithin(AF_UNIX, reinterpret_cast<sockaddr*>(&address), size, deadline, isUnanswered);
             socket >= 0)
             return socket;
     }
@@ -123,7 +137,7 @@ int ConnectLocally(int number, Clock::time_point deadline) {
 }
 
 // A host in brackets is an IPv6 address, and nothing else.
-int ConnectByTcp(const DisplayAddress& address, Clock::time_point deadline) {
+int ConnectByTcp(const DisplayAddress& address, Clock::time_point deadline, bool& isUnanswered) {
     addrinfo hints{};
     hints.ai_socktype = SOCK_STREAM;
     hints.ai_flags = AI_NUMERICSERV | (address.IsIpv6Literal() ? AI_NUMERICHOST : 0);
@@ -133,16 +147,18 @@ int ConnectByTcp(const DisplayAddress& address, Clock::time_point deadline) {
         return -1;
     const std::unique_ptr<addrinfo, void (*)(addrinfo*)> addresses(found, &freeaddrinfo);
     for (const addrinfo* each = found; each; each = each->ai_next)
-        if (const int socket = ConnectWithin(each->ai_family, each->ai_addr, each->ai_addrlen, deadline); socket >= 0)
+        if (const int socket = ConnectWithin(each->ai_family, each->ai_addr, each->ai_addrlen, deadline, isUnanswered);
+            socket >= 0)
             return socket;
     return -1;
 }
 
-int Connect(const DisplayAddress& address, Clock::time_point deadline) {
+// isUnanswered is set when a way to the display was neither taken nor refused within the bound.
+int Connect(const DisplayAddress& address, Clock::time_point deadline, bool& isUnanswered) {
     if (address.TriesTheLocalSocket())
-        if (const int socket = ConnectLocally(address.number, deadline); socket >= 0)
+        if (const int socket = ConnectLocally(address.number, deadline, isUnanswered); socket >= 0)
             return socket;
-    return address.TriesTcp() ? ConnectByTcp(address, deadline) : -1;
+    return address.TriesTcp() ? ConnectByTcp(address, deadline, isUnanswered) : -1;
 }
 
 // The cookie that the Xauthority file holds for this display, found as the client library finds it: by the server's
@@ -260,9 +276,13 @@ DisplayProbe::DisplayProbe() {
     // SDL reads the same file, after the probe.
     const std::string authorityTrouble = DisplayAuthority::MakeSafeToRead(std::chrono::seconds(BOUND_SECONDS));
     const Clock::time_point deadline = Clock::now() + std::chrono::seconds(BOUND_SECONDS);
-    connection = Connect(*address, deadline);
-    if (connection < 0)
+    bool isUnanswered = false;
+    connection = Connect(*address, deadline, isUnanswered);
+    if (connection < 0) {
+        if (isUnanswered)
+            FindSilent();
         return;
+    }
     // The answer's first 8 bytes say how long the rest is. However much of it has come, a display that stops there
     // is as silent as one that never began: SDL would wait for the rest for ever.
     std::vector<std::byte> answer(8);
@@ -275,9 +295,7 @@ DisplayProbe::DisplayProbe() {
         heard = ReadWithin(connection, answer.data() + 8, answer.size() - 8, deadline, -1, &received);
     }
     if (heard == Wait::TimedOut) {
-        verdict = Verdict::Silent;
-        explanation = SilenceOf(name);
-        hasFoundASilentDisplay = true;
+        FindSilent();
         return;
     }
     // A server that hangs up on a greeting is as good as none; one that hangs up partway through its answer is there,
@@ -303,6 +321,12 @@ DisplayProbe::DisplayProbe() {
     } else {
         verdict = Verdict::Accepted; // should SDL fail all the same, there is no display it could use
     }
+}
+
+void DisplayProbe::FindSilent() {
+    verdict = Verdict::Silent;
+    explanation = SilenceOf(name);
+    hasFoundASilentDisplay = true;
 }
 
 DisplayProbe::~DisplayProbe() {

@@ -37,6 +37,8 @@ public:
 private:
     struct Watcher;
 
+    void FindSilent();
+
     std::string name; // as DISPLAY gives it
     Verdict verdict = Verdict::NotThere;
     std::string explanation;

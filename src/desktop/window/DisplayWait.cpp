@@ -53,19 +53,33 @@ bool IsPoll(long call) {
     return call == SYS_ppoll;
 }
 
-// The pollfd array and its size, when the thread is blocked in poll or ppoll: "NUMBER ARG0 ARG1 ...", as the kernel
-// writes it; "running" or "-1 ..." otherwise.
-std::optional<std::pair<unsigned long, unsigned long>> PollIn(const std::string& call) {
-    char* end = nullptr;
-    const long number = std::strtol(call.c_str(), &end, 10);
-    if (end == call.c_str() || !IsPoll(number))
-        return std::nullopt;
-    const unsigned long pollfds = std::strtoul(end, &end, 16);
-    const unsigned long count = std::strtoul(end, &end, 16);
-    return std::pair(pollfds, count);
+// Read as another process would, so that memory that has gone by now is an error, not a crash: the address is never
+// followed here.
+bool ReadOurOwn(unsigned long address, void* into, size_t size) {
+    const iovec to{.iov_base = into, .iov_len = size};
+    const iovec from{.iov_base = std::bit_cast<void*>(address), .iov_len = size};
+    return process_vm_readv(getpid(), &to, 1, &from, 1, 0) == static_cast<ssize_t>(size);
 }
 
 } // namespace
+
+// A system call that the thread is blocked in, with its first three arguments.
+struct DisplayWait::Call {
+    long number = -1;
+    unsigned long arguments[3] = {};
+};
+
+// "NUMBER ARG0 ARG1 ...", as the kernel writes it; "running" or "-1 ..." otherwise.
+std::optional<DisplayWait::Call> DisplayWait::CallIn(const std::string& text) {
+    char* end = nullptr;
+    Call call;
+    call.number = std::strtol(text.c_str(), &end, 10);
+    if (end == text.c_str() || call.number < 0)
+        return std::nullopt;
+    for (unsigned long& argument : call.arguments)
+        argument = std::strtoul(end, &end, 16);
+    return call;
+}
 
 DisplayWait::DisplayWait(pid_t thread, std::optional<int> tcpPort) : thread(thread), tcpPort(tcpPort) {}
 
@@ -82,29 +96,35 @@ std::chrono::milliseconds DisplayWait::Look() {
     return waited;
 }
 
-// The thread is seen waiting when it sleeps in poll on a display's connection. Its switches are read before and after
-// the rest: the same count both times means that what was read in between is one and the same wait.
+// The thread is seen waiting when it sleeps in poll on a display's connection, or in connecting to a display (a host
+// that drops what is sent to it, a server that takes no more connections). Its switches are read before and after the
+// rest: the same count both times means that what was read in between is one and the same wait.
 std::optional<DisplayWait::Seen> DisplayWait::SeeTheThread() const {
     const std::string task = "/proc/self/task/" + std::to_string(thread);
     const std::optional<long> switches = SwitchesIn(ReadAll(task + "/status"));
-    const auto poll = PollIn(ReadAll(task + "/syscall"));
-    if (!switches || !poll)
-        return std::nullopt;
-    // Read as another process would, so that an array that has gone by now is an error, not a crash: the address is
-    // never followed here.
-    std::array<pollfd, MOST_POLLFDS> ends{};
-    const size_t count = std::min<size_t>(poll->second, ends.size());
-    const iovec into{.iov_base = ends.data(), .iov_len = count * sizeof(pollfd)};
-    const iovec from{.iov_base = std::bit_cast<void*>(poll->first), .iov_len = into.iov_len};
-    const ssize_t read = process_vm_readv(getpid(), &into, 1, &from, 1, 0);
-    if (read < 0 || static_cast<size_t>(read) != into.iov_len)
-        return std::nullopt;
-    if (std::none_of(ends.begin(), ends.begin() + static_cast<std::ptrdiff_t>(count),
-                     [this](const pollfd& end) { return end.fd >= 0 && IsConnectionToADisplay(end.fd); }))
+    const std::optional<Call> call = CallIn(ReadAll(task + "/syscall"));
+    if (!switches || !call || !(IsPoll(call->number) ? IsPollingADisplay(*call) : IsConnectingToADisplay(*call)))
         return std::nullopt;
     if (SwitchesIn(ReadAll(task + "/status")) != switches)
         return std::nullopt;
-    return Seen{.switches = *switches, .pollfds = poll->first};
+    return Seen{.switches = *switches, .call = call->number, .address = call->arguments[IsPoll(call->number) ? 0 : 1]};
+}
+
+// poll(fds, count, ...)
+bool DisplayWait::IsPollingADisplay(const Call& call) const {
+    std::array<pollfd, MOST_POLLFDS> ends{};
+    const size_t count = std::min<size_t>(call.arguments[1], ends.size());
+    return ReadOurOwn(call.arguments[0], ends.data(), count * sizeof(pollfd)) &&
+           std::any_of(ends.begin(), ends.begin() + static_cast<std::ptrdiff_t>(count),
+                       [this](const pollfd& end) { return end.fd >= 0 && IsConnectionToADisplay(end.fd); });
+}
+
+// connect(socket, address, size)
+bool DisplayWait::IsConnectingToADisplay(const Call& call) const {
+    sockaddr_storage peer{};
+    const auto size = static_cast<socklen_t>(std::min<unsigned long>(call.arguments[2], sizeof peer));
+    return call.number == SYS_connect && ReadOurOwn(call.arguments[1], &peer, size) &&
+           IsADisplayServer(peer, size, tcpPort.value_or(-1));
 }
 
 // "/tmp/.X11-unix/X0", on a path or in the abstract namespace, or the display's TCP port.

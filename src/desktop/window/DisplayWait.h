@@ -2,14 +2,15 @@
 
 #include <chrono>
 #include <optional>
+#include <string>
 #include <sys/types.h>
 
 namespace desktop {
 
 // How long one thread has been waiting, in one go, for a display server to answer it: blocked in poll on a connection
-// to a display server, and not woken since. Looked at from another thread through the system alone (the thread's state
-// in /proc, the process's own memory, the socket's peer), so that it sees into a wait deep inside Xlib, libxcb or the
-// graphics driver, without touching any of them, whichever connection they wait on.
+// to a display server, or in connecting to one, and not woken since. Looked at from another thread through the system
+// alone (the thread's state in /proc, the process's own memory, the socket's peer), so that it sees into a wait deep
+// inside Xlib, libxcb or the graphics driver, without touching any of them, whichever connection they wait on.
 class DisplayWait {
 public:
     // How often Look is meant to be called.
@@ -29,12 +30,18 @@ private:
     // What a thread waiting on a display was seen in: the same wait for as long as it stays the same.
     struct Seen {
         long switches = 0; // voluntary context switches: each sleep of the thread adds one
-        unsigned long pollfds = 0;
+        long call = -1;
+        unsigned long address = 0; // of what the call waits on, in the thread's memory
 
         bool operator==(const Seen&) const = default;
     };
 
+    struct Call;
+
+    static std::optional<Call> CallIn(const std::string& text);
     std::optional<Seen> SeeTheThread() const;
+    bool IsPollingADisplay(const Call& call) const;
+    bool IsConnectingToADisplay(const Call& call) const;
     bool IsConnectionToADisplay(int descriptor) const;
 
     pid_t thread;
