@@ -5,6 +5,7 @@
 #include "desktop/window/DisplayProbe.h"
 #include "desktop/window/EndDeadline.h"
 #include "desktop/window/SanitizerOptions.h"
+#include "desktop/window/StopSignals.h"
 #include "engine/base/Text.h"
 #include "engine/host/Orientation.h"
 #include "engine/input/Input.h"
@@ -14,7 +15,6 @@
 #include <X11/Xlib.h>
 #include <atomic>
 #include <charconv>
-#include <csignal>
 #include <fmt/format.h>
 
 using namespace engine;
@@ -76,68 +76,12 @@ constexpr std::pair<SDL_DisplayOrientation, Orientation> ORIENTATIONS[] = {
     {SDL_ORIENTATION_PORTRAIT, Orientation::Portrait},
     {SDL_ORIENTATION_PORTRAIT_FLIPPED, Orientation::PortraitUpsideDown}};
 
-// Set by SIGINT, SIGTERM and SIGHUP (which a terminal sends when it is closed with the game running in it), and read by
-// PollEvents, so that the game saves before it ends. The handlers are ours, not SDL's: SDL's would leave SIGHUP to end
-// the game at once, with nothing saved since the last match, and nobody reads what they note during the start, which a
-// display that does not answer can hold inside Xlib for ever.
-volatile std::sig_atomic_t isStopPending = 0;
-std::atomic<int> stopSignal = 0;
 std::atomic<bool> isProgressAtStake = false;
 std::atomic<bool> hasShownAFrame = false; // the start is over, and the game is seen to play
 
-bool IsInPlay() {
-    return isProgressAtStake && hasShownAFrame;
-}
-
-// A stop that the game has not taken up by now ends the process as the signal would have without us: nothing is at
-// stake before the first frame, or once the profile is closed, and the lock on the profile goes with the process.
-void OnStopGraceOver(int) {
-    const int signal = stopSignal.exchange(0);
-    if (signal != 0 && !IsInPlay()) {
-        struct sigaction action {};
-        action.sa_handler = SIG_DFL;
-        sigemptyset(&action.sa_mask);
-        sigaction(signal, &action, nullptr);
-        raise(signal); // delivered as the handler returns
-    }
-}
-
-// In play the game saves and ends. While it starts, it does so too when the start is over within a few seconds;
-// otherwise (the display may hold the start inside Xlib, or the loading be slow) the process ends then.
-void OnStopSignal(int signal) {
-    isStopPending = 1;
-    if (IsInPlay())
-        return;
-    int none = 0;
-    if (stopSignal.compare_exchange_strong(none, signal))
-        alarm(Window::STOP_GRACE_SECONDS);
-}
-
-// Installed before SDL_Init, so that SDL keeps its own away. Under nohup the player wants the game to outlive the
-// terminal, and a SIGTERM inherited ignored was meant to be: those stay ignored. A script's background job inherits
-// SIGINT ignored, which is not meant for the game. A launcher or a service may leave them blocked, and the grace's
-// SIGALRM with them, which is not meant for the game either: they are unblocked here, before the window starts any
-// thread, so that its threads take them too (any started before keep them blocked, and leave them to this one).
-void StopOnSignals() {
-    sigset_t taken;
-    sigemptyset(&taken);
-    for (const int signal : {SIGINT, SIGTERM, SIGHUP, SIGALRM})
-        sigaddset(&taken, signal);
-    pthread_sigmask(SIG_UNBLOCK, &taken, nullptr);
-    struct sigaction grace {};
-    grace.sa_handler = &OnStopGraceOver;
-    grace.sa_flags = SA_RESTART;
-    sigemptyset(&grace.sa_mask);
-    sigaction(SIGALRM, &grace, nullptr);
-    for (const int signal : {SIGINT, SIGTERM, SIGHUP}) {
-        struct sigaction action {};
-        if (signal != SIGINT && (sigaction(signal, nullptr, &action) != 0 || action.sa_handler == SIG_IGN))
-            continue;
-        action.sa_handler = &OnStopSignal;
-        action.sa_flags = SA_RESTART;
-        sigemptyset(&action.sa_mask);
-        sigaction(signal, &action, nullptr);
-    }
+// A stop is left to the game only in play.
+void FollowThePlay() {
+    StopSignals::SetInPlay(isProgressAtStake && hasShownAFrame);
 }
 
 bool IsSet(const char* variable) {
@@ -180,7 +124,8 @@ Window::Video::Video(bool isOffscreen) {
         SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     } else {
         hasShownAFrame = false;
-        StopOnSignals();
+        FollowThePlay();
+        StopSignals::Take();
         // By default Xlib ends the process over a driver that cannot make a context, before we can say what is wrong.
         XSetErrorHandler([](Display*, XErrorEvent*) { return 0; });
         DisplayLoss::Watch();
@@ -264,6 +209,7 @@ void Window::ShowError(const std::string& text) {
 
 void Window::SetProgressAtStake(bool isAtStake, Action<> endInPlace) {
     isProgressAtStake = isAtStake;
+    FollowThePlay();
     DisplayLoss::SetProgressAtStake(isAtStake, std::move(endInPlace));
 }
 
@@ -280,10 +226,8 @@ void Window::SetIcon(Image icon) {
 }
 
 void Window::PollEvents(const Action<WindowEvent>& report) {
-    if (isStopPending) {
-        isStopPending = 0;
+    if (StopSignals::TakeUp())
         report(WindowEvent::Stopped);
-    }
     for (SDL_Event event; !DisplayLoss::IsLost() && NextEvent(event);) {
         if (event.type == SDL_QUIT) {
             report(WindowEvent::Stopped);
@@ -334,8 +278,10 @@ void Window::Present() {
         SDL_GL_SwapWindow(window.get());
     }
     // From now on, a display that freezes freezes the game with it until it goes on, as it does every program on it.
-    if (!hasShownAFrame.exchange(true))
+    if (!hasShownAFrame.exchange(true)) {
+        FollowThePlay();
         video.probe.reset();
+    }
 }
 
 void Window::FeedInput(const SDL_Event& event) {
@@ -426,7 +372,7 @@ Window::DisplayWait::~DisplayWait() {
 }
 
 bool Window::IsStopPending() {
-    return isStopPending != 0;
+    return StopSignals::IsPending();
 }
 
 // SDL's queue and Xlib's each lock themselves. Xlib reads what the display sent into its queue without waiting, and

@@ -2,6 +2,7 @@
 
 #include "desktop/graphics/TextureBudget.h"
 #include "desktop/window/Letterbox.h"
+#include "desktop/window/StopSignals.h"
 #include "engine/base/Action.h"
 
 #include <memory>
@@ -43,7 +44,7 @@ enum class WindowEvent { Minimised, Restored, FocusLost, FocusGained, Closed, St
 class Window {
 public:
     // How long a stop may wait for the game to take it up where the game may be unable to, before something else does.
-    static constexpr int STOP_GRACE_SECONDS = 3;
+    static constexpr int STOP_GRACE_SECONDS = StopSignals::GRACE_SECONDS;
 
     // Throws, with one line for the player, when there is no display, or it refuses the game or does not answer, or
     // there is no OpenGL ES.
