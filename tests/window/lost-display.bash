@@ -1,5 +1,6 @@
 # What the tests of a lost display share: display servers of their own (serve and end_the_server), the game on a
-# profile, and how the game must end once its display has gone. Sourced with PROGRAM set; each call of serve and start
+# profile, and how the game must end once its display has gone. Sourced with PROGRAM set, and MARK where the script is
+# given the library that says when the libraries are taken down (TeardownMark.cpp); each call of serve and start
 # replaces the last one's.
 
 source "$(dirname "${BASH_SOURCE[0]}")/../support/waits.bash"
@@ -25,13 +26,23 @@ stop_the_game() {
 # start [PROFILE]: the game, in a window of 1280x720, on $place/profile unless another is named, through the command in
 # the array through when there is one.
 through=()
+preload=()
+[[ -z ${MARK:-} ]] ||
+    preload=(LD_PRELOAD="$MARK" ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}verify_asan_link_order=0")
 start() {
     profile=${1:-$place/profile}
     launches=$(saved sessions_count)
     : >"$place/log"
     # An unknown locale is asked for its consent.
-    LC_ALL=C ALSOFT_DRIVERS=null "${through[@]}" "$PROGRAM" --profile "$profile" --size 1280x720 >>"$place/log" 2>&1 &
+    env LC_ALL=C ALSOFT_DRIVERS=null "${preload[@]}" "${through[@]}" "$PROGRAM" --profile "$profile" --size 1280x720 \
+        >>"$place/log" 2>&1 &
     game=$!
+}
+
+# taken_down: whether the game's process took its libraries down as it ended, as exit does.
+taken_down() {
+    [[ -n ${MARK:-} ]] || fail "the script was not given the library that says so"
+    grep -q -x 'the libraries were taken down' "$place/log"
 }
 
 # saved KEY [FILE]: a value of the saved game; 0 until it has been saved.
@@ -84,12 +95,24 @@ ended() {
     game=
 }
 
-# ended_as_a_lost_display WHAT: the game has ended soon, with status 1, and has said why, going wrong nowhere.
+# ended_as_a_lost_display WHAT: the game has ended soon, with status 1, and has said why, going wrong nowhere; and,
+# with MARK, without taking down the libraries that would wait on the broken connection.
 ended_as_a_lost_display() {
     ended 60 "$1"
     ((status == 1)) || fail "the game ended with status $status, not 1 ($1)"
+    met_the_loss "$1"
+}
+
+# met_the_loss WHAT: once the game has ended, that it said why, went wrong nowhere, and, with MARK, did not take down
+# the libraries that would wait on the broken connection.
+met_the_loss() {
+    [[ -z ${MARK:-} ]] || ! taken_down || fail "the game took its libraries down past the lost display ($1)"
     grep -q '^flightless: the connection to the display broke, so the game has ended$' "$place/log" ||
         fail "the game did not say why it ended ($1)"
+    went_wrong_nowhere "$1"
+}
+
+went_wrong_nowhere() {
     ! grep -q -e 'Sanitizer' -e 'runtime error' "$place/log" || fail "the game went wrong on its way out ($1)"
     ! grep -q '^error' "$place/log" || fail "the game logged an error ($1)"
 }

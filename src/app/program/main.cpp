@@ -6,13 +6,13 @@
 #include "app/program/SaveAdvice.h"
 #include "app/program/Verdict.h"
 #include "desktop/DesktopDevices.h"
+#include "desktop/window/ProcessEnd.h"
 #include "engine/base/Log.h"
 
 #include <csignal>
 #include <fmt/core.h>
 #include <optional>
 #include <random>
-#include <unistd.h>
 
 using namespace engine;
 
@@ -106,7 +106,7 @@ int Play(const app::Options& options) {
     // process ends as it would from here and from main, with nothing shown on that display.
     const app::FrozenDisplayWatch watch(loop, window, [&](int status, const std::exception_ptr& error) {
         CloseTheProfile(devices, verdict);
-        _exit(error ? TellTheError(error, false) : status);
+        desktop::ProcessEnd::Now(error ? TellTheError(error, false) : status);
     });
     status = loop.Run();
     return *status;
@@ -123,9 +123,12 @@ int main(int count, char** arguments) {
     const std::variant<app::Options, int> parsed = app::Options::Parse(count, arguments);
     if (const int* exitCode = std::get_if<int>(&parsed))
         return *exitCode;
+    int status = EXIT_FAILURE;
     try {
-        return Play(std::get<app::Options>(parsed));
+        status = Play(std::get<app::Options>(parsed));
     } catch (const std::exception&) {
-        return TellTheError(std::current_exception(), true);
+        status = TellTheError(std::current_exception(), true);
     }
+    // Past a lost display, the libraries' teardown in exit would wait on its broken connection.
+    return desktop::ProcessEnd::AsMainReturns(status);
 }

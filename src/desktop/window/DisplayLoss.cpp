@@ -46,11 +46,15 @@ std::vector<Display*> handedOver; // the displays whose exit handler is ours
 }
 
 // Xlib calls it once for each display whose connection breaks, and afterwards makes every call on that display return
-// at once with nothing.
-void NoteDisplayLoss(Display*, void*) {
+// at once with nothing. Before it calls this, Xlib takes the display's lock for the thread that met the loss, and
+// keeps it, for the exit that it expects to follow: a call on that display from any other thread would then wait for
+// ever, the game's own thread in a frame when the loss was met by a look into the display's queue from another, or
+// the libraries' teardown. The process goes on to save, so the lock is let go of here.
+void NoteDisplayLoss(Display* display, void*) {
     const bool wasLost = isDisplayLost.exchange(true);
     if (!isProgressAtStake)
         EndOnTheSpot(wasLost);
+    XUnlockDisplay(display);
 }
 
 bool IsHandedOver(Display* display) {

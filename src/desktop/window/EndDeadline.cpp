@@ -1,10 +1,11 @@
 #include "desktop/window/EndDeadline.h"
 
+#include "desktop/window/ProcessEnd.h"
+
 #include <chrono>
 #include <condition_variable>
 #include <mutex>
 #include <thread>
-#include <unistd.h>
 
 namespace desktop {
 namespace {
@@ -22,7 +23,7 @@ void EndDeadline::Start(int status, int seconds) {
     deadline = std::thread([status, seconds] {
         std::unique_lock guard(lock);
         if (!cancelled.wait_for(guard, std::chrono::seconds(seconds), [] { return isCancelled; }))
-            _exit(status);
+            ProcessEnd::Now(status);
     });
 }
 

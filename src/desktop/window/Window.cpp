@@ -161,9 +161,12 @@ void Window::Video::AskTheDisplay() {
     probe->Watch();
 }
 
+// Once the display is lost, SDL is left as it is and the process ends as main returns, the deadline still bounding the
+// way there.
 Window::Video::~Video() {
-    if (!DisplayLoss::IsLost())
-        SDL_Quit();
+    if (DisplayLoss::IsLost())
+        return;
+    SDL_Quit();
     EndDeadline::Cancel();
 }
 
@@ -202,8 +205,8 @@ Window::~Window() {
 }
 
 void Window::ShowError(const std::string& text) {
-    if (DisplayProbe::HasFoundASilentDisplay())
-        return; // the box would wait for it for ever
+    if (DisplayProbe::HasFoundASilentDisplay() || DisplayLoss::IsLost())
+        return; // the box would wait for the display for ever, or nobody would see it
     SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Flightless", text.c_str(), nullptr);
 }
 
