@@ -1,13 +1,13 @@
 #include "app/program/FrozenDisplayWatch.h"
 
 #include "app/program/MainLoop.h"
+#include "desktop/window/ProcessEnd.h"
 #include "desktop/window/Window.h"
 #include "engine/base/Log.h"
 
 #include <chrono>
 #include <cstdlib>
 #include <fmt/core.h>
-#include <unistd.h>
 
 namespace app {
 namespace {
@@ -86,7 +86,7 @@ void FrozenDisplayWatch::EndInPlaceOfTheLoop(bool isASignalWaiting) {
         endTheProcess(status, error);
     } catch (...) {
     }
-    _exit(EXIT_FAILURE);
+    desktop::ProcessEnd::Now(EXIT_FAILURE);
 }
 
 } // namespace app

@@ -1,6 +1,7 @@
 #include "desktop/window/DisplayLoss.h"
 
 #include "desktop/window/DisplayAddress.h"
+#include "desktop/window/ProcessEnd.h"
 
 #include <X11/Xlib.h>
 #include <algorithm>
@@ -78,7 +79,7 @@ int OnIoError(Display* display) {
     if (isEndingInPlace.exchange(true) || !endInPlace)
         EndOnTheSpot(false); // a second such display broke as the game saved over the first, or nobody can save
     endInPlace();
-    _exit(EXIT_FAILURE);
+    ProcessEnd::Now(EXIT_FAILURE);
 }
 
 bool HasHungUp(int descriptor) {
