@@ -50,7 +50,7 @@ public:
         const Image& image = picture->second;
         const int x = std::clamp(static_cast<int>(uv.x * static_cast<float>(image.width)), 0, image.width - 1);
         const int y = std::clamp(static_cast<int>((1 - uv.y) * static_cast<float>(image.height)), 0, image.height - 1);
-        return image.pixels[static_cast<std::size_t>(y * image.width + x)].a >= 128;
+        return image.pixels[static_cast<std::size_t>(y) * image.width + x].a >= 128;
     }
 
 private:

@@ -2,7 +2,7 @@
 
 #include "engine/base/Action.h"
 
-struct _XDisplay;
+struct _XDisplay; // NOLINT(bugprone-reserved-identifier): Xlib's own name for a display
 
 namespace desktop {
 

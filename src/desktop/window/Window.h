@@ -12,7 +12,7 @@
 struct SDL_Window;
 union SDL_Event;
 struct SDL_SysWMmsg;
-struct _XDisplay;
+struct _XDisplay; // NOLINT(bugprone-reserved-identifier): Xlib's own name for a display
 
 namespace engine {
 class DrawList;

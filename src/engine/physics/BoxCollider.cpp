@@ -46,6 +46,7 @@ std::vector<Ref<BoxCollider>> BoxCollider::PickAll(const Ray& ray, float maxDist
                 hits.emplace_back(*distance, box);
     std::ranges::stable_sort(hits, {}, &std::pair<float, Ref<BoxCollider>>::first);
     std::vector<Ref<BoxCollider>> boxes;
+    boxes.reserve(hits.size());
     for (const auto& hit : hits)
         boxes.push_back(hit.second);
     return boxes;

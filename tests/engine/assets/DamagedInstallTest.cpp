@@ -11,6 +11,7 @@
 #include <filesystem>
 
 using namespace engine;
+using namespace std::string_literals;
 using testing::StrEq;
 
 namespace {
@@ -39,7 +40,7 @@ struct BakedFolder {
 // A file that a player's disk lost or spoilt after the bake: the player learns which, and the run ends at the tick
 // that ran into it, instead of going on without it.
 TEST(DamagedInstall, NamesTheFileAndEndsTheRun) {
-    const std::string RANDOM_BYTES = "\x93\x07\xf1 random bytes \xff\x00\x42";
+    const std::string RANDOM_BYTES = "\x93\x07\xf1 random bytes \xff\x00\x42"s; // the NUL and the byte after it too
     const std::string HALF_A_LEVEL = BakedFolder::Level().substr(0, 30);
     const std::string HALF_A_PICTURE = BakedFolder::Picture().substr(0, BakedFolder::Picture().size() / 2);
     std::string pictureSpoiltInside = BakedFolder::Picture();     // it still begins and ends as a PNG
