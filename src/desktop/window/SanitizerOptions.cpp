@@ -16,6 +16,7 @@ extern "C" const char* __lsan_default_suppressions() {
 
 // Nor does it list the suppressions that it used as the process ends: that table would come after the line that tells
 // how the game ended, which must be the last it prints. A leak found is still reported.
+// NOLINTNEXTLINE(bugprone-reserved-identifier): the leak checker looks for the hook by this name
 extern "C" const char* __lsan_default_options() {
     return "print_suppressions=0";
 }
