@@ -1,8 +1,8 @@
 // A display that passes every connection on to a real display server's socket, slowly or not all the way, as a slow
-// or stalling link to a remote display does. It takes the first free display number from the one given, prints it,
-// then a line "taken" for each connection it takes, and runs until it is ended (by SIGTERM or SIGINT). SIGUSR1 freezes
-// it: from then on nothing that a client sends reaches the server, as on a link whose way there has died, while what
-// the server sends still passes; it prints "frozen" then.
+// or stalling link to a remote display does. It takes the first free display number from the one given, on its local
+// socket and on its TCP port on the loopback, prints the number, then a line "taken" for each connection it takes, and
+// runs until it is ended (by SIGTERM or SIGINT). SIGUSR1 freezes it: from then on nothing that a client sends reaches
+// the server, as on a link whose way there has died, while what the server sends still passes; it prints "frozen" then.
 // usage: display_relay FIRST_NUMBER SERVER_SOCKET [--hold MS] [--whole K] [--answer N] [--take K]
 //   SERVER_SOCKET  the server's unix socket, such as /tmp/.X11-unix/X5
 //   --hold MS      holds each message MS milliseconds, in each direction, before it passes it on (0 unless given)
@@ -169,7 +169,10 @@ void Relay(const Settings& settings, DisplayNumber& display) {
             std::puts("frozen");
             std::fflush(stdout);
         }
-        std::vector<pollfd> ends = {{.fd = isTaking ? display.Listener() : -1, .events = POLLIN, .revents = 0}};
+        std::vector<pollfd> ends;
+        for (const int listener : {display.Listener(), display.TcpListener()})
+            ends.push_back({.fd = isTaking ? listener : -1, .events = POLLIN, .revents = 0});
+        const size_t listeners = ends.size();
         auto soonest = Clock::time_point::max();
         for (const auto& link : links) {
             for (Way* way : {&link->up, &link->down}) {
@@ -186,15 +189,16 @@ void Relay(const Settings& settings, DisplayNumber& display) {
                 std::max<long long>(std::chrono::ceil<std::chrono::milliseconds>(soonest - Clock::now()).count(), 0));
         if (poll(ends.data(), ends.size(), timeout) < 0 && errno != EINTR)
             return;
-        if (ends[0].revents & POLLIN)
-            if (const int client = accept4(display.Listener(), nullptr, nullptr, SOCK_CLOEXEC); client >= 0)
-                Connect(settings, client, links, taken);
+        for (size_t at = 0; at < listeners; ++at)
+            if (ends[at].revents & POLLIN)
+                if (const int client = accept4(ends[at].fd, nullptr, nullptr, SOCK_CLOEXEC); client >= 0)
+                    Connect(settings, client, links, taken);
         for (size_t at = 0; at < links.size(); ++at) {
             Link& link = *links[at];
-            if (ends.size() > 1 + 2 * at) {
-                if (ends[1 + 2 * at].revents & (POLLIN | POLLHUP | POLLERR))
+            if (ends.size() > listeners + 2 * at) {
+                if (ends[listeners + 2 * at].revents & (POLLIN | POLLHUP | POLLERR))
                     Take(link.up, link, settings);
-                if (ends[2 + 2 * at].revents & (POLLIN | POLLHUP | POLLERR))
+                if (ends[listeners + 1 + 2 * at].revents & (POLLIN | POLLHUP | POLLERR))
                     Take(link.down, link, settings);
             }
             if (!isFrozenSaid)
@@ -244,7 +248,7 @@ int main(int count, char** arguments) {
     }
     EndOnSignals();
     FreezeOnSignal();
-    DisplayNumber display(settings.firstNumber);
+    DisplayNumber display(settings.firstNumber, true);
     if (display.Number() < 0) {
         std::fputs("display_relay: no free display number\n", stderr);
         return 1;
