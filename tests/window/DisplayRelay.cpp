@@ -1,6 +1,8 @@
 // A display that passes every connection on to a real display server's socket, slowly or not all the way, as a slow
-// or stalling link to a remote display does. It takes the first free display number from the one given, prints it,
-// then a line "taken" for each connection it takes, and runs until it is ended (by SIGTERM or SIGINT).
+// or stalling link to a remote display does. It takes the first free display number from the one given, on its local
+// socket and on its TCP port on the loopback, prints the number, then a line "taken" for each connection it takes, and
+// runs until it is ended (by SIGTERM or SIGINT). SIGUSR1 freezes it: from then on nothing that a client sends reaches
+// the server, as on a link whose way there has died, while what the server sends still passes; it prints "frozen" then.
 // usage: display_relay FIRST_NUMBER SERVER_SOCKET [--hold MS] [--whole K] [--answer N] [--take K]
 //   SERVER_SOCKET  the server's unix socket, such as /tmp/.X11-unix/X5
 //   --hold MS      holds each message MS milliseconds, in each direction, before it passes it on (0 unless given)
@@ -15,6 +17,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <chrono>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <deque>
@@ -30,6 +33,9 @@
 namespace {
 
 using Clock = std::chrono::steady_clock;
+
+// Set by SIGUSR1, which interrupts a wait of the main loop.
+volatile std::sig_atomic_t isFrozen = 0;
 
 struct Settings {
     int firstNumber = 0;
@@ -141,21 +147,37 @@ bool Connect(const Settings& settings, int client, std::vector<std::unique_ptr<L
     return true;
 }
 
+void FreezeOnSignal() {
+    struct sigaction action {};
+    action.sa_handler = [](int) { isFrozen = 1; };
+    sigemptyset(&action.sa_mask);
+    sigaction(SIGUSR1, &action, nullptr);
+}
+
 void Relay(const Settings& settings, DisplayNumber& display) {
     std::vector<std::unique_ptr<Link>> links;
     long taken = 0;
     bool isTaking = true;
+    bool isFrozenSaid = false; // from the first loop after SIGUSR1 on: nothing more is read from the clients
     while (!isEnded) {
         if (isTaking && settings.take >= 0 && taken >= settings.take) {
             display.TakeNoMore();
             isTaking = false;
         }
-        std::vector<pollfd> ends = {{.fd = isTaking ? display.Listener() : -1, .events = POLLIN, .revents = 0}};
+        if (isFrozen && !isFrozenSaid) {
+            isFrozenSaid = true;
+            std::puts("frozen");
+            std::fflush(stdout);
+        }
+        std::vector<pollfd> ends;
+        for (const int listener : {display.Listener(), display.TcpListener()})
+            ends.push_back({.fd = isTaking ? listener : -1, .events = POLLIN, .revents = 0});
+        const size_t listeners = ends.size();
         auto soonest = Clock::time_point::max();
         for (const auto& link : links) {
             for (Way* way : {&link->up, &link->down}) {
                 // A stalled link reads nothing more: what the client sends waits in the socket, as on a dead route.
-                const bool isReading = !way->isClosed && !link->isStalled;
+                const bool isReading = !way->isClosed && !link->isStalled && !(isFrozenSaid && way == &link->up);
                 ends.push_back({.fd = isReading ? way->from : -1, .events = POLLIN, .revents = 0});
                 if (!way->held.empty())
                     soonest = std::min(soonest, way->held.front().first);
@@ -167,18 +189,20 @@ void Relay(const Settings& settings, DisplayNumber& display) {
                 std::max<long long>(std::chrono::ceil<std::chrono::milliseconds>(soonest - Clock::now()).count(), 0));
         if (poll(ends.data(), ends.size(), timeout) < 0 && errno != EINTR)
             return;
-        if (ends[0].revents & POLLIN)
-            if (const int client = accept4(display.Listener(), nullptr, nullptr, SOCK_CLOEXEC); client >= 0)
-                Connect(settings, client, links, taken);
+        for (size_t at = 0; at < listeners; ++at)
+            if (ends[at].revents & POLLIN)
+                if (const int client = accept4(ends[at].fd, nullptr, nullptr, SOCK_CLOEXEC); client >= 0)
+                    Connect(settings, client, links, taken);
         for (size_t at = 0; at < links.size(); ++at) {
             Link& link = *links[at];
-            if (ends.size() > 1 + 2 * at) {
-                if (ends[1 + 2 * at].revents & (POLLIN | POLLHUP | POLLERR))
+            if (ends.size() > listeners + 2 * at) {
+                if (ends[listeners + 2 * at].revents & (POLLIN | POLLHUP | POLLERR))
                     Take(link.up, link, settings);
-                if (ends[2 + 2 * at].revents & (POLLIN | POLLHUP | POLLERR))
+                if (ends[listeners + 1 + 2 * at].revents & (POLLIN | POLLHUP | POLLERR))
                     Take(link.down, link, settings);
             }
-            Pass(link.up);
+            if (!isFrozenSaid)
+                Pass(link.up);
             Pass(link.down);
         }
         // Gone links leave; a new one was added past the ends polled, and is read next time.
@@ -223,7 +247,8 @@ int main(int count, char** arguments) {
         return 2;
     }
     EndOnSignals();
-    DisplayNumber display(settings.firstNumber);
+    FreezeOnSignal();
+    DisplayNumber display(settings.firstNumber, true);
     if (display.Number() < 0) {
         std::fputs("display_relay: no free display number\n", stderr);
         return 1;

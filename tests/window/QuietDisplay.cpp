@@ -1,12 +1,15 @@
 // A display that takes every connection and then answers too little, as a stalled forwarding or a stale DISPLAY does:
 // nothing at all, the first 8 bytes of an answer that lets the client in (the rest never comes), or the same 8 bytes
 // and then a hang-up, or a burst of noise; or, as full, one that takes no more connections on its local socket, as a
-// server that has stopped does once its queue of them is full. It takes the first free display number from the one
-// given, on its local socket and on its TCP port on the loopback, prints the number, then a line for each connection it
-// takes, and holds them until it is ended (by SIGTERM or SIGINT).
-// usage: quiet_display FIRST_NUMBER [nothing|a-header|a-header-then-hang-up|noise|full]
+// server that has stopped does once its queue of them is full; or, as hang-up-first, one that hangs up on the first
+// connection that it takes, before a word, and says nothing on the later ones, as a link to a display that drops and
+// then stalls. It takes the first free display number from the one given, on its local socket and on its TCP port on
+// the loopback, prints the number, then a line for each connection it takes, and holds them until it is ended (by
+// SIGTERM or SIGINT).
+// usage: quiet_display FIRST_NUMBER [nothing|a-header|a-header-then-hang-up|noise|full|hang-up-first]
 #include "DisplayNumber.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <cstdio>
@@ -15,6 +18,7 @@
 #include <random>
 #include <string_view>
 #include <sys/socket.h>
+#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -45,7 +49,7 @@ std::vector<char> Noise() {
 }
 
 void Answer(int connection, std::string_view mode) {
-    if (mode == "nothing")
+    if (mode == "nothing" || mode == "hang-up-first")
         return;
     if (mode == "noise") {
         const std::vector<char> noise = Noise();
@@ -67,9 +71,12 @@ void Answer(int connection, std::string_view mode) {
 
 int main(int count, char** arguments) {
     const std::string_view mode = count == 3 ? arguments[2] : "nothing";
-    if ((count != 2 && count != 3) || (mode != "nothing" && mode != "a-header" && mode != "a-header-then-hang-up" &&
-                                       mode != "noise" && mode != "full")) {
-        std::fputs("usage: quiet_display FIRST_NUMBER [nothing|a-header|a-header-then-hang-up|noise|full]\n", stderr);
+    constexpr std::string_view MODES[] = {"nothing", "a-header", "a-header-then-hang-up",
+                                          "noise",   "full",     "hang-up-first"};
+    if ((count != 2 && count != 3) || std::find(std::begin(MODES), std::end(MODES), mode) == std::end(MODES)) {
+        std::fputs(
+            "usage: quiet_display FIRST_NUMBER [nothing|a-header|a-header-then-hang-up|noise|full|hang-up-first]\n",
+            stderr);
         return 2;
     }
     EndOnSignals();
@@ -81,6 +88,7 @@ int main(int count, char** arguments) {
     std::printf("%d\n", display.Number());
     std::fflush(stdout);
     std::vector<int> held;
+    bool hasHungUp = false;
     if (mode == "full")
         display.TakeNoMore();
     while (!isEnded) {
@@ -94,9 +102,14 @@ int main(int count, char** arguments) {
             const int connection = accept(end.fd, nullptr, nullptr);
             if (connection < 0)
                 continue;
-            held.push_back(connection);
             std::puts("taken");
             std::fflush(stdout);
+            if (mode == "hang-up-first" && !hasHungUp) {
+                hasHungUp = true;
+                close(connection);
+                continue;
+            }
+            held.push_back(connection);
             Answer(connection, mode);
         }
     }
