@@ -110,7 +110,6 @@ int MainLoop::EndWithoutTheDisplay(bool isASignalWaiting) {
 
 void MainLoop::LetGoOfTheGame() {
     isAtTheDisplay = true;
-    ++displayWaits;
     gameLock.unlock();
 }
 

@@ -37,9 +37,7 @@ public:
     // display. For a watch on another thread: the lock, owned when the loop is inside such a call, having shown a frame
     // already; else not, at once. The loop cannot go on until it is let go of.
     std::unique_lock<std::mutex> TakeTheGameAtTheDisplay();
-    // Holding the game: how many calls that wait on the display the loop has begun, so that one that goes on keeps its
-    // number; and whether a stop or a quit is noted that the loop has yet to take up.
-    unsigned DisplayWaits() const { return displayWaits; }
+    // Holding the game: whether a stop or a quit is noted that the loop has yet to take up.
     bool IsEnding() const;
     // Holding the game for good: ends it as Run would have, as a signal's stop if one waits, else as the player's quit,
     // with nothing that calls the display and nobody to ask what to do about a save that fails; returns the exit
@@ -68,7 +66,6 @@ private:
     engine::FrameBuilder frameBuilder;
     std::mutex gameLock;
     bool isAtTheDisplay = false; // set and cleared holding gameLock, by Run's thread alone
-    unsigned displayWaits = 0;   // likewise
     bool hasShownAFrame = false;
     bool isAnyoneToAsk = true; // false once the game is ended without the display
     Ending ending = Ending::None;

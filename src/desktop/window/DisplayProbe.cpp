@@ -348,8 +348,7 @@ void DisplayProbe::Watch() {
         return;
     }
     // This thread goes on to make SDL's connections, whatever the probe heard.
-    const std::optional<DisplayAddress> address = DisplayAddress::Read(name);
-    DisplayWait waits(gettid(), address && address->TriesTcp() ? std::optional<int>(address->TcpPort()) : std::nullopt);
+    DisplayWait waits(gettid());
     watcher->looking =
         std::thread([stop = watcher->stop[0], waits, line = "flightless: " + SilenceOf(name) + "\n"]() mutable {
             while (WaitFor(stop, POLLIN, Clock::now() + DisplayWait::LOOK_INTERVAL) == Wait::TimedOut)

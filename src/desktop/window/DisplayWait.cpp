@@ -81,7 +81,12 @@ std::optional<DisplayWait::Call> DisplayWait::CallIn(const std::string& text) {
     return call;
 }
 
-DisplayWait::DisplayWait(pid_t thread, std::optional<int> tcpPort) : thread(thread), tcpPort(tcpPort) {}
+DisplayWait::DisplayWait(pid_t thread) : thread(thread) {
+    const char* name = std::getenv("DISPLAY");
+    const std::optional<DisplayAddress> address = DisplayAddress::Read(name ? name : "");
+    if (address && address->TriesTcp())
+        tcpPort = address->TcpPort();
+}
 
 std::chrono::milliseconds DisplayWait::Look() {
     const auto now = std::chrono::steady_clock::now();

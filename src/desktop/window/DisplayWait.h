@@ -16,9 +16,9 @@ public:
     // How often Look is meant to be called.
     static constexpr auto LOOK_INTERVAL = std::chrono::seconds(1);
 
-    // thread: as gettid gives it. tcpPort: the display's, should it be reached over TCP; a display's unix socket is
-    // known by its path.
-    DisplayWait(pid_t thread, std::optional<int> tcpPort);
+    // thread: as gettid gives it. The display is the one that DISPLAY names, as SDL reaches it: its local socket is
+    // known by its path, and its TCP port is read from the name.
+    explicit DisplayWait(pid_t thread);
 
     // How long the thread has been in its present wait on a display, as far as the looks so far have seen it; zero when
     // it is not waiting on one. Any wake-up starts the count again, and a stop (SIGSTOP) wakes the thread. The time
