@@ -123,3 +123,18 @@ saved_at_the_quit() {
     [[ $(saved last_background_state_change_time "$profile/last-good.db") == "$(saved last_background_state_change_time)" ]] ||
         fail "the last good copy was not brought up to date ($1)"
 }
+
+# The game's main thread sleeps in poll, as it does only on its display, and has not woken for ten looks: a loop that
+# plays wakes for every tick. The number of the call leads /proc's syscall; 7 is poll on x86-64.
+looks=0
+last_look=
+waits_on_its_display() {
+    local task=/proc/$game/task/$game look
+    look="$(cut -d ' ' -f 1 "$task/syscall") $(grep '^voluntary_ctxt_switches:' "$task/status")"
+    if [[ $look != "7 "* || $look != "$last_look" ]]; then
+        last_look=$look
+        looks=0
+        return 1
+    fi
+    ((++looks >= 10))
+}
