@@ -138,3 +138,4 @@ saved_at_the_quit() {
     [[ $(saved last_background_state_change_time "$profile/last-good.db") == "$(saved last_background_state_change_time)" ]] ||
         fail "the last good copy was not brought up to date ($1)"
 }
+

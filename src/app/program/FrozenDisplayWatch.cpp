@@ -72,6 +72,7 @@ bool FrozenDisplayWatch::IsAStopAsked(bool isTheDisplaySilent) const {
 
 // Nothing may be thrown out of the thread, and the process must end whatever happens here.
 void FrozenDisplayWatch::EndInPlaceOfTheLoop(bool isASignalWaiting) {
+    engine::BoundTheOutput();
     try {
         engine::LogWarning(
             fmt::format("The display has kept the game waiting for {} s past a stop, so it saves and ends without it",

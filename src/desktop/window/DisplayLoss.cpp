@@ -2,6 +2,7 @@
 
 #include "desktop/window/DisplayAddress.h"
 #include "desktop/window/ProcessEnd.h"
+#include "engine/base/Log.h"
 
 #include <X11/Xlib.h>
 #include <algorithm>
@@ -42,8 +43,15 @@ std::vector<Display*> handedOver; // the displays whose exit handler is ours
 [[noreturn]] void EndOnTheSpot(bool isSaid) {
     constexpr std::string_view LINE = "flightless: the connection to the display broke, so the game has ended\n";
     if (!isSaid)
-        static_cast<void>(write(STDERR_FILENO, LINE.data(), LINE.size()));
+        engine::WriteBounded(STDERR_FILENO, LINE);
     _exit(EXIT_FAILURE);
+}
+
+// Whether the loss was noted before. From the loss on, the end is bounded, and so is what the game says on its way
+// there: a terminal stopped with Ctrl-S must not keep a game that has saved, or that holds its profile.
+bool NoteTheLoss() {
+    engine::BoundTheOutput();
+    return isDisplayLost.exchange(true);
 }
 
 // Xlib calls it once for each display whose connection breaks, and afterwards makes every call on that display return
@@ -52,7 +60,7 @@ std::vector<Display*> handedOver; // the displays whose exit handler is ours
 // ever, the game's own thread in a frame when the loss was met by a look into the display's queue from another, or
 // the libraries' teardown. The process goes on to save, so the lock is let go of here.
 void NoteDisplayLoss(Display* display, void*) {
-    const bool wasLost = isDisplayLost.exchange(true);
+    const bool wasLost = NoteTheLoss();
     if (!isProgressAtStake)
         EndOnTheSpot(wasLost);
     XUnlockDisplay(display);
@@ -71,11 +79,11 @@ bool IsHandedOver(Display* display) {
 // process ends here: a connection that breaks while XOpenDisplay is still making it has no exit handler of ours yet.
 int OnIoError(Display* display) {
     if (!isProgressAtStake)
-        EndOnTheSpot(isDisplayLost.exchange(true));
+        EndOnTheSpot(NoteTheLoss());
     if (IsHandedOver(display))
         return 0;
     static std::atomic<bool> isEndingInPlace = false;
-    isDisplayLost = true;
+    NoteTheLoss();
     if (isEndingInPlace.exchange(true) || !endInPlace)
         EndOnTheSpot(false); // a second such display broke as the game saved over the first, or nobody can save
     endInPlace();
@@ -125,7 +133,7 @@ struct sigaction crashHandlerBefore {};
 // to the handler that was there before, or to the system's.
 void EndOnACrashOverTheLostDisplay(int, siginfo_t* crash, void*) {
     if (HasTheServerHungUp())
-        EndOnTheSpot(isDisplayLost.exchange(true));
+        EndOnTheSpot(NoteTheLoss());
     if (crash->si_code <= 0) {
         signal(SIGSEGV, SIG_DFL);
         raise(SIGSEGV); // taken as this handler returns

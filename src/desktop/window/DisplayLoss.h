@@ -8,7 +8,8 @@ namespace desktop {
 
 // How the game learns that its connection to the display server broke, on X11, and what happens when it does. Xlib and
 // the graphics driver would otherwise end the process there and then, deep inside a tick, or wait for ever for replies
-// that will never come.
+// that will never come. From the loss on, the end is bounded, and what the game says on its way out can no longer hold
+// it (engine::BoundTheOutput).
 class DisplayLoss {
 public:
     // Before the first display is opened, once for the process.

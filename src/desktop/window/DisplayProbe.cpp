@@ -3,6 +3,7 @@
 #include "desktop/window/DisplayAddress.h"
 #include "desktop/window/DisplayAuthority.h"
 #include "desktop/window/DisplayWait.h"
+#include "engine/base/Log.h"
 
 #include <X11/X.h>
 #include <X11/Xauth.h>
@@ -250,7 +251,7 @@ std::string SilenceOf(const std::string& name) {
 }
 
 void SayAndEnd(const std::string& line) {
-    static_cast<void>(write(STDERR_FILENO, line.data(), line.size()));
+    engine::WriteBounded(STDERR_FILENO, line);
     _exit(EXIT_FAILURE);
 }
 

@@ -1,6 +1,7 @@
 #include "desktop/window/EndDeadline.h"
 
 #include "desktop/window/ProcessEnd.h"
+#include "engine/base/Log.h"
 
 #include <chrono>
 #include <condition_variable>
@@ -18,6 +19,7 @@ std::thread deadline;
 } // namespace
 
 void EndDeadline::Start(int status, int seconds) {
+    engine::BoundTheOutput();
     Cancel();
     isCancelled = false;
     deadline = std::thread([status, seconds] {

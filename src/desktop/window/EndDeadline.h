@@ -7,7 +7,7 @@ namespace desktop {
 // stop from ending it. Nothing is at stake by then: the process ends with the status it was to end with.
 class EndDeadline {
 public:
-    // From now on, the process has that many seconds to end by itself.
+    // From now on, the process has that many seconds to end by itself, and what it says can no longer hold it.
     static void Start(int status, int seconds);
     // The end has gone through: what follows (a box that tells of an error) is the player's to close.
     static void Cancel();

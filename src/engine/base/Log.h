@@ -18,6 +18,18 @@ void LogError(std::string_view message);
 // output which nobody reads any more (a closed pipe, a launcher's log) never ends them: such a write just goes unheard.
 void WriteLine(std::FILE* stream, std::string_view text);
 
+// Once the end of the process is bounded (a device that it needs has gone, or a deadline runs on its way out), nothing
+// that it says may hold it: a terminal stopped with Ctrl-S or a pipe that nobody reads would keep it in a write for
+// ever, even while it holds the profile. From this call on, for good and from any thread, a line that the stream
+// cannot take within a short patience is dropped, and once one was, a later line is written only where the stream
+// takes it at once. A stream that takes what it is given loses nothing, and one that holds costs one patience in all.
+// A regular file is written as ever: it holds nobody for long. Until then a held stream holds the game as it holds any
+// program.
+void BoundTheOutput();
+// Writes the bytes to the descriptor as WriteLine writes a line, always bounded as from BoundTheOutput on. Only system
+// calls: safe in a signal handler.
+void WriteBounded(int descriptor, std::string_view bytes);
+
 // While one exists it receives the log in place of the standard error stream. The newest one wins.
 class LogSink {
 public:
