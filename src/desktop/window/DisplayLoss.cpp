@@ -21,6 +21,7 @@
 #include <string_view>
 #include <sys/socket.h>
 #include <sys/un.h>
+#include <thread>
 #include <unistd.h>
 #include <vector>
 
@@ -30,6 +31,7 @@ namespace {
 std::atomic<bool> isDisplayLost = false;
 std::atomic<bool> isProgressAtStake = false;
 engine::Action<> endInPlace;
+std::atomic<std::thread::id> playingThread; // the game's own, which ends the game over a lost display
 // The TCP port of the display that DISPLAY names, or -1 when it is reached by no port. Set before the crash handler
 // stands, which reads it.
 int displayPort = -1;
@@ -75,8 +77,11 @@ bool IsHandedOver(Display* display) {
 // then free the world under the frames that still use it. Xlib calls this one for every display that breaks, whoever
 // opened it. Returning hands the end to the exit handler of the display: ours on each display handed over, which
 // notes the loss for the game. Xlib took that exit handler before it called this one, so a display that was not handed
-// over would end the process on returning: the game saves and ends from here instead. With nothing at stake the
-// process ends here: a connection that breaks while XOpenDisplay is still making it has no exit handler of ours yet.
+// over would end the process on returning: the game saves and ends from here instead, where the game's own thread met
+// the loss. Another thread, as a library's own that waits on its connection, would end the game under the game's own
+// thread, which goes on playing: the loss is only noted, for the game's thread to end the game as over any lost
+// display, and this thread waits for the end. With nothing at stake the process ends here: a connection that breaks
+// while XOpenDisplay is still making it has no exit handler of ours yet.
 int OnIoError(Display* display) {
     if (!isProgressAtStake)
         EndOnTheSpot(NoteTheLoss());
@@ -84,6 +89,10 @@ int OnIoError(Display* display) {
         return 0;
     static std::atomic<bool> isEndingInPlace = false;
     NoteTheLoss();
+    if (std::this_thread::get_id() != playingThread) {
+        for (;;)
+            pause();
+    }
     if (isEndingInPlace.exchange(true) || !endInPlace)
         EndOnTheSpot(false); // a second such display broke as the game saved over the first, or nobody can save
     endInPlace();
@@ -169,6 +178,7 @@ bool DisplayLoss::IsLost() {
 }
 
 void DisplayLoss::SetProgressAtStake(bool isAtStake, engine::Action<> endInPlaceNow) {
+    playingThread = std::this_thread::get_id();
     endInPlace = isAtStake ? std::move(endInPlaceNow) : nullptr;
     if (isProgressAtStake.exchange(isAtStake) == isAtStake)
         return;

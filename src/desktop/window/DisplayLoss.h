@@ -20,7 +20,8 @@ public:
     // to lose, and it ends the process at once, with the line that says why and status 1, wherever it is noticed.
     // A display that SDL opened past the game's reach cannot give the game back its loss: when one of those breaks in
     // play, the loss is noticed deep inside Xlib, with no way back, and endInPlace is called there to save and say
-    // what it can before the process ends with status 1.
+    // what it can before the process ends with status 1. That is on the game's own thread, the one that calls this;
+    // met on another, the loss is only noted, as on a display that gives it back.
     static void SetProgressAtStake(bool isAtStake, engine::Action<> endInPlace = nullptr);
     // A display that SDL opened, which from now on gives its loss back to the game, however SDL reached Xlib. Until
     // it is forgotten, before it is closed.

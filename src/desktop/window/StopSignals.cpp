@@ -13,10 +13,11 @@ std::atomic<int> stopSignal = 0; // the first stop that the grace runs for
 std::atomic<bool> isInPlay = false;
 
 // A stop that the game has not taken up by now ends the process as the signal would have without us: nothing is at
-// stake before the first frame, or once the profile is closed, and the lock on the profile goes with the process.
+// stake before the first frame, or once the profile is closed, and the lock on the profile goes with the process. One
+// that the game has taken up is the game's to end, however long its end takes.
 void OnStopGraceOver(int) {
     const int signal = stopSignal.exchange(0);
-    if (signal != 0 && !isInPlay) {
+    if (signal != 0 && isStopPending != 0 && !isInPlay) {
         struct sigaction action {};
         action.sa_handler = SIG_DFL;
         sigemptyset(&action.sa_mask);
@@ -73,10 +74,13 @@ bool StopSignals::IsPending() {
     return isStopPending != 0;
 }
 
+// The grace is over for the stop taken up, whose alarm may still come; a stop that comes after it has a grace of its
+// own.
 bool StopSignals::TakeUp() {
     if (isStopPending == 0)
         return false;
     isStopPending = 0;
+    stopSignal = 0;
     return true;
 }
 

@@ -7,7 +7,7 @@ namespace desktop {
 // with nothing saved since the last match, and nobody reads what they note during the start, which a display that does
 // not answer can hold inside Xlib for ever. In play a stop is only noted, for the game to take up. Before the first
 // frame is shown, or once the profile is closed, nothing is at stake: a stop that the game has not taken up within the
-// grace then ends the process as the signal would have without us.
+// grace then ends the process as the signal would have without us. One that it has taken up is left to its end.
 class StopSignals {
 public:
     // How long a stop may wait for the game to take it up where the game may be unable to, before something else does.
