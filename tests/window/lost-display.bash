@@ -10,9 +10,10 @@ place=$(mktemp -d)
 game=
 trap 'stop_the_game; end_the_server; rm -rf "$place"' EXIT
 
+# The log is the last start's, and there is none before the first: a part whose starts all ran aside has only theirs.
 fail() {
     echo "$*" >&2
-    cat "$place/log" >&2
+    [[ ! -f $place/log ]] || cat "$place/log" >&2
     exit 1
 }
 
