@@ -80,17 +80,16 @@ loaded() {
     mark_the_save
 }
 
-# ended SECONDS WHAT: the game has ended by itself within that time; its status is in $status.
+# ended SECONDS WHAT: the game has ended by itself within that time (see has_ended); its status is in $status, once what
+# was left of it has gone too.
 ended() {
-    for ((try = 0; try < $1 * 10; ++try)); do
-        kill -0 "$game" 2>/dev/null || break
-        sleep 0.1
-    done
-    if kill -0 "$game" 2>/dev/null; then
+    if ! ends_within "$1" "$game"; then
+        what_is_left "$game" >&2
         ! command -v gdb >/dev/null || gdb -p "$game" -batch -ex 'thread apply all bt' 2>/dev/null | grep '^#' >&2
         stop_the_game
         fail "the game did not end within $1 s once its display had gone ($2)"
     fi
+    goes "$game" "$2"
     wait "$game"
     status=$?
     game=
