@@ -75,3 +75,18 @@ goes() {
     done
     ((SECONDS - since < 2)) || echo "what was left of the game stayed for $((SECONDS - since)) s after it had ended ($2)" >&2
 }
+
+# window_of PID [OPTION...]: the id of the game's window, once it has come up, within a minute; fails when it never
+# does. xdotool's own --sync gives up when a window goes away as it looks at the tree (BadWindow), as the windows of a
+# game that is starting do: each look is tried again instead. The options are xdotool search's.
+window_of() {
+    local game=$1 window
+    shift
+    for ((try = 0; try < 600; ++try)); do
+        window=$(xdotool search "$@" --pid "$game" --name '^Flightless$' 2>/dev/null | head -n 1)
+        [[ -z $window ]] || { echo "$window" && return 0; }
+        kill -0 "$game" 2>/dev/null || return 1
+        sleep 0.1
+    done
+    return 1
+}
