@@ -46,10 +46,11 @@ taken_down() {
     grep -q -x 'the libraries were taken down' "$place/log"
 }
 
-# saved KEY [FILE]: a value of the saved game; 0 until it has been saved.
+# saved KEY [FILE]: a value of the saved game; 0 until it has been saved. A read waits out a save that holds the file:
+# refused, it would read as 0, and a save looked for against that would pass unmade.
 saved() {
     local value
-    value=$(sqlite3 -readonly "${2:-$profile/profile.db}" \
+    value=$(sqlite3 -readonly -cmd '.timeout 30000' "${2:-$profile/profile.db}" \
         "SELECT value FROM preferences WHERE section = 'game' AND key = '$1'" 2>/dev/null) || true
     echo "${value:-0}"
 }
