@@ -10,9 +10,10 @@ place=$(mktemp -d)
 game=
 trap 'stop_the_game; end_the_server; rm -rf "$place"' EXIT
 
+# The log is the last start's, and there is none before the first: a part whose starts all ran aside has only theirs.
 fail() {
     echo "$*" >&2
-    cat "$place/log" >&2
+    [[ ! -f $place/log ]] || cat "$place/log" >&2
     exit 1
 }
 
@@ -45,10 +46,11 @@ taken_down() {
     grep -q -x 'the libraries were taken down' "$place/log"
 }
 
-# saved KEY [FILE]: a value of the saved game; 0 until it has been saved.
+# saved KEY [FILE]: a value of the saved game; 0 until it has been saved. A read waits out a save that holds the file:
+# refused, it would read as 0, and a save looked for against that would pass unmade.
 saved() {
     local value
-    value=$(sqlite3 -readonly "${2:-$profile/profile.db}" \
+    value=$(sqlite3 -readonly -cmd '.timeout 30000' "${2:-$profile/profile.db}" \
         "SELECT value FROM preferences WHERE section = 'game' AND key = '$1'" 2>/dev/null) || true
     echo "${value:-0}"
 }
@@ -94,17 +96,16 @@ waits_on_its_display() {
     ((++looks >= 10))
 }
 
-# ended SECONDS WHAT: the game has ended by itself within that time; its status is in $status.
+# ended SECONDS WHAT: the game has ended by itself within that time (see has_ended); its status is in $status, once what
+# was left of it has gone too.
 ended() {
-    for ((try = 0; try < $1 * 10; ++try)); do
-        kill -0 "$game" 2>/dev/null || break
-        sleep 0.1
-    done
-    if kill -0 "$game" 2>/dev/null; then
+    if ! ends_within "$1" "$game"; then
+        what_is_left "$game" >&2
         ! command -v gdb >/dev/null || gdb -p "$game" -batch -ex 'thread apply all bt' 2>/dev/null | grep '^#' >&2
         stop_the_game
         fail "the game did not end within $1 s once its display had gone ($2)"
     fi
+    goes "$game" "$2"
     wait "$game"
     status=$?
     game=

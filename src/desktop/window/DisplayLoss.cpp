@@ -1,6 +1,7 @@
 #include "desktop/window/DisplayLoss.h"
 
 #include "desktop/window/DisplayAddress.h"
+#include "desktop/window/NumberedEntries.h"
 #include "desktop/window/ProcessEnd.h"
 #include "engine/base/Log.h"
 
@@ -11,9 +12,7 @@
 #include <csignal>
 #include <cstddef>
 #include <cstdlib>
-#include <dirent.h>
 #include <dlfcn.h>
-#include <fcntl.h>
 #include <mutex>
 #include <netinet/in.h>
 #include <optional>
@@ -113,23 +112,11 @@ bool HasHungUp(int descriptor) {
 // so that nothing has to remember the displays' connections, nor forget them as they close. Only system calls, for the
 // crash handler.
 bool HasTheServerHungUp() {
-    const int folder = open("/proc/self/fd", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (folder < 0)
-        return false;
     bool hasHungUp = false;
-    alignas(dirent64) char entries[4096];
-    for (ssize_t size; !hasHungUp && (size = getdents64(folder, entries, sizeof entries)) > 0;) {
-        for (ssize_t at = 0; at < size && !hasHungUp;) {
-            const auto* entry = reinterpret_cast<const dirent64*>(entries + at);
-            at += entry->d_reclen;
-            int descriptor = 0;
-            const char* digit = entry->d_name;
-            for (; *digit >= '0' && *digit <= '9'; ++digit)
-                descriptor = descriptor * 10 + (*digit - '0');
-            hasHungUp = *digit == '\0' && digit != entry->d_name && descriptor != folder && HasHungUp(descriptor);
-        }
-    }
-    close(folder);
+    VisitNumberedEntries("/proc/self/fd", [&hasHungUp](int descriptor) {
+        hasHungUp = HasHungUp(descriptor); // false for the folder's own descriptor, which is no socket
+        return !hasHungUp;
+    });
     return hasHungUp;
 }
 

@@ -1,5 +1,6 @@
 #include "desktop/window/EndDeadline.h"
 
+#include "desktop/window/LowPriorityThreads.h"
 #include "desktop/window/ProcessEnd.h"
 #include "engine/base/Log.h"
 
@@ -20,6 +21,9 @@ std::thread deadline;
 
 void EndDeadline::Start(int status, int seconds) {
     engine::BoundTheOutput();
+    // Taking the graphics down waits for the driver's shader cache writers, which a busy machine starves at their low
+    // priority: the deadline would end the process before the game has said what it had to say.
+    LowPriorityThreads::LiftForTheEnd();
     Cancel();
     isCancelled = false;
     deadline = std::thread([status, seconds] {

@@ -1,6 +1,7 @@
 #include "desktop/window/ProcessEnd.h"
 
 #include "desktop/window/DisplayLoss.h"
+#include "desktop/window/LowPriorityThreads.h"
 
 #include <cstdio>
 #include <unistd.h>
@@ -8,6 +9,7 @@
 namespace desktop {
 
 void ProcessEnd::Now(int status) {
+    LowPriorityThreads::LiftForTheEnd(); // each thread must run to go, and the window goes with the last
     for (std::FILE* stream : {stdout, stderr}) {
         if (ftrylockfile(stream) != 0)
             continue;
@@ -20,6 +22,7 @@ void ProcessEnd::Now(int status) {
 int ProcessEnd::AsMainReturns(int status) {
     if (DisplayLoss::IsLost())
         Now(status);
+    LowPriorityThreads::LiftForTheEnd(); // the libraries' teardown in exit waits for them
     return status;
 }
 
