@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <arpa/inet.h>
 #include <atomic>
+#include <cerrno>
 #include <csignal>
 #include <cstddef>
 #include <cstdlib>
@@ -98,11 +99,21 @@ int OnIoError(Display* display) {
     ProcessEnd::Now(EXIT_FAILURE);
 }
 
-bool HasHungUp(int descriptor) {
+// Whether the socket is, or was, connected to the display's server. One that the server has reset, as it does to a
+// write that comes after it has gone, is no longer connected, and getpeername no longer says to whom: the socket's
+// own record still does, and its family and port are all that a TCP display needs.
+bool IsToADisplayServer(int descriptor) {
     sockaddr_storage peer{};
     socklen_t size = sizeof peer;
-    if (getpeername(descriptor, reinterpret_cast<sockaddr*>(&peer), &size) != 0 ||
-        !IsADisplayServer(peer, size, displayPort))
+    if (getpeername(descriptor, reinterpret_cast<sockaddr*>(&peer), &size) == 0)
+        return IsADisplayServer(peer, size, displayPort);
+    size = sizeof(sockaddr_in);
+    return errno == ENOTCONN && getsockopt(descriptor, SOL_SOCKET, SO_PEERNAME, &peer, &size) == 0 &&
+           IsADisplayServer(peer, size, displayPort);
+}
+
+bool HasHungUp(int descriptor) {
+    if (!IsToADisplayServer(descriptor))
         return false;
     pollfd socket{.fd = descriptor, .events = POLLIN | POLLRDHUP, .revents = 0};
     return poll(&socket, 1, 0) == 1 && (socket.revents & (POLLHUP | POLLRDHUP | POLLERR));
