@@ -69,6 +69,12 @@ wait_a_little() {
     sleep 0.25
 }
 
+# The save fails from now on: a folder stands where its journal would be made. A save of the game's own that is under
+# way has its journal there until it is done, as on a busy machine it may be for a while.
+block_the_save() {
+    within 60 "a save of the game's own to be done, to block the next" mkdir "$profile/profile.db-journal" 2>/dev/null
+}
+
 # The time of entering the game is saved again only when the game quits (or goes to the background, which nothing does
 # here): it tells whether the quit's save outlived the display.
 mark_the_save() {
