@@ -4,8 +4,10 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
+#include <climits>
 #include <cstdio>
 #include <ctime>
 #include <fcntl.h>
@@ -34,26 +36,48 @@ long MillisecondsNow() {
     return now.tv_sec * 1000 + now.tv_nsec / 1000000;
 }
 
-// Writes what the descriptor, which never blocks, takes within the patience; false if the stream held the rest past it.
-// A stream that fails otherwise has nobody to wait for.
-bool WriteWithin(int descriptor, bool isASocket, std::string_view bytes, long patience) {
+// How a bounded write keeps from waiting on a stream.
+enum class Way {
+    Send,        // a socket, with a send that never blocks
+    NeverBlocks, // a description of the game's own that never blocks
+    PollFirst,   // the launcher's description, a piece at a time, each only once poll says it would be taken
+};
+
+ssize_t WriteSome(int descriptor, Way way, std::string_view bytes) {
+    switch (way) {
+    case Way::Send: return send(descriptor, bytes.data(), bytes.size(), MSG_DONTWAIT | MSG_NOSIGNAL);
+    case Way::NeverBlocks: return write(descriptor, bytes.data(), bytes.size());
+    case Way::PollFirst: return write(descriptor, bytes.data(), std::min<size_t>(bytes.size(), PIPE_BUF));
+    }
+    return -1;
+}
+
+// Writes what the stream takes within the patience; false if it held the rest past it. A stream that fails otherwise
+// has nobody to wait for.
+bool WriteWithin(int descriptor, Way way, std::string_view bytes, long patience) {
     const long deadline = MillisecondsNow() + patience;
+    bool mayWrite = way != Way::PollFirst;
     while (!bytes.empty()) {
-        const ssize_t written = isASocket ? send(descriptor, bytes.data(), bytes.size(), MSG_DONTWAIT | MSG_NOSIGNAL)
-                                          : write(descriptor, bytes.data(), bytes.size());
-        if (written > 0) {
-            bytes.remove_prefix(static_cast<size_t>(written));
-            continue;
+        if (mayWrite) {
+            const ssize_t written = WriteSome(descriptor, way, bytes);
+            if (written > 0) {
+                bytes.remove_prefix(static_cast<size_t>(written));
+                mayWrite = way != Way::PollFirst;
+                continue;
+            }
+            if (written < 0 && errno == EINTR)
+                continue;
+            if (written == 0 || errno != EAGAIN)
+                return true;
         }
-        if (written < 0 && errno == EINTR)
-            continue;
-        if (written == 0 || errno != EAGAIN)
-            return true;
         const long left = deadline - MillisecondsNow();
         if (left <= 0)
             return false;
         pollfd stream{.fd = descriptor, .events = POLLOUT, .revents = 0};
-        static_cast<void>(poll(&stream, 1, static_cast<int>(left)));
+        const int ready = poll(&stream, 1, static_cast<int>(left));
+        if (ready > 0 && (stream.revents & POLLOUT) == 0)
+            return true; // an error or a hang-up: nobody would read it
+        mayWrite = ready > 0 || way != Way::PollFirst;
     }
     return true;
 }
@@ -111,7 +135,9 @@ void BoundTheOutput() {
 // A terminal or a pipe is written through a description of its own that never blocks, opened anew: a poll before a
 // plain write would still wait where the stream filled up (or was stopped) in between, or where the line is longer
 // than the room left, and the description that the game was given is its launcher's too. A socket takes a send that
-// never blocks. A regular file keeps its one description, whose offset is shared.
+// never blocks. A regular file keeps its one description, whose offset is shared. Where the stream cannot be opened
+// anew (another user's terminal or pipe, as under su, or no /proc), the game's own description is written after a
+// poll, in pieces that a pipe with room takes whole: only a stop or another writer between the two can hold it then.
 void WriteBounded(int descriptor, std::string_view bytes) {
     struct stat kind {};
     if (fstat(descriptor, &kind) != 0)
@@ -121,16 +147,17 @@ void WriteBounded(int descriptor, std::string_view bytes) {
     const long patience = wasALineDropped ? 0 : PATIENCE_MS;
     bool isTaken = true;
     if (S_ISSOCK(kind.st_mode)) {
-        isTaken = WriteWithin(descriptor, true, bytes, patience);
+        isTaken = WriteWithin(descriptor, Way::Send, bytes, patience);
     } else {
         char path[32];
         PathOf(descriptor, path);
-        // A pipe whose reader has gone cannot be opened: nobody would hear the line.
         const int own = open(path, O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-        if (own < 0)
-            return;
-        isTaken = WriteWithin(own, false, bytes, patience);
-        close(own);
+        if (own >= 0) {
+            isTaken = WriteWithin(own, Way::NeverBlocks, bytes, patience);
+            close(own);
+        } else if (errno != ENXIO) { // a pipe whose reader has gone: nobody would hear the line
+            isTaken = WriteWithin(descriptor, Way::PollFirst, bytes, patience);
+        }
     }
     if (!isTaken)
         wasALineDropped = true;
