@@ -33,29 +33,33 @@ struct AtScopeEnd {
 template <class Function>
 AtScopeEnd(Function) -> AtScopeEnd<Function>;
 
-int Fail(const std::string& message, bool isShown) {
+void Say(const std::string& message) {
     WriteLine(stderr, "flightless: " + message);
-    if (isShown)
-        desktop::Window::ShowError(message);
-    return EXIT_FAILURE;
 }
 
-// An error that ended the game, in a box too where one can be shown; returns the exit status.
-int TellTheError(const std::exception_ptr& error, bool isShown) {
+// An error that ended the game, as the player is told it.
+std::string MessageOf(const std::exception_ptr& error) {
     try {
         std::rethrow_exception(error);
     } catch (const DamagedInstall& damage) {
-        return Fail(damage.what() + std::string("\nBuild the game again (./play), or install it again."), isShown);
+        return damage.what() + std::string("\nBuild the game again (./play), or install it again.");
     } catch (const UnreadableSave& unreadable) {
-        return Fail(app::SaveAdvice::AtTheStart(unreadable.failure), isShown);
+        return app::SaveAdvice::AtTheStart(unreadable.failure);
     } catch (const app::FatalError& fatal) {
-        return Fail(fatal.what(), isShown);
+        return fatal.what();
     } catch (const std::bad_alloc& outOfMemory) {
-        return Fail(app::FatalError(outOfMemory).what(), isShown);
+        return app::FatalError(outOfMemory).what();
     } catch (const std::exception& other) {
-        return Fail(other.what(), isShown); // from the start, which speaks to the player already
+        return other.what(); // from the start, which speaks to the player already
     }
 }
+
+// How a game that got as far as its window ended: its exit status, and the error that ended it, if one did. The error
+// is said by then; the box that shows it waits until the window is gone.
+struct Ending {
+    int status = EXIT_FAILURE;
+    std::optional<std::string> error;
+};
 
 // Closes the profile, which may still log, then says the game's verdict: however the game ends, that is the last line
 // it prints, also when the close fails.
@@ -68,8 +72,8 @@ void CloseTheProfile(desktop::DesktopDevices& devices, app::Verdict& verdict) {
     verdict.Say();
 }
 
-// The exit status.
-int Play(const app::Options& options) {
+// Throws what ends the game before its window is up.
+Ending Play(const app::Options& options) {
     const std::string content = app::Game::InstalledContent();
     // First, so that a second instance is refused before a window comes up.
     desktop::DesktopDevices devices(options.profileFolder.empty() ? desktop::DesktopDevices::DefaultProfileFolder()
@@ -79,37 +83,46 @@ int Play(const app::Options& options) {
     // Taking the window down waits on the display server, which a logout ends at about the same moment. So once the
     // game is gone, the profile is closed before the window: the last good copy is up to date and the lock is free
     // whatever the server does, and a display lost from then on ends the process at once.
-    std::optional<int> status; // once the loop has ended the game
+    Ending ending;
     const AtScopeEnd closeTheProfileFirst{[&] {
         CloseTheProfile(devices, verdict);
         window.SetProgressAtStake(false);
-        window.EndWithin(status.value_or(EXIT_FAILURE));
+        window.EndWithin(ending.status);
+        // Before the window is taken down: on a busy machine that can take longer than the deadline leaves.
+        if (ending.error)
+            Say(*ending.error);
     }};
-    app::Game game({.contentFolder = content,
-                    .seed = std::random_device()(),
-                    .screenWidth = RoundToInt(window.ScreenSize().x),
-                    .screenHeight = RoundToInt(window.ScreenSize().y),
-                    .isDebugBuild = IS_DEBUG_BUILD},
-                   devices.All());
-    window.SetIcon(app::Game::Icon()->ReadPixels());
-    game.Launch();
-    app::MainLoop loop(game, window, verdict);
-    // From the first tick, the game may have something to save.
-    window.SetProgressAtStake(true, [&] {
-        loop.EndOverTheLostDisplay();
-        CloseTheProfile(devices, verdict);
-    });
-    // The loop and the game go before the profile is closed: a display lost meanwhile has only that left to do.
-    const AtScopeEnd forgetTheLoop{
-        [&] { window.SetProgressAtStake(true, [&] { CloseTheProfile(devices, verdict); }); }};
-    // A stop that a display which stopped answering keeps from the loop: the game has ended without it, and the
-    // process ends as it would from here and from main, with nothing shown on that display.
-    const app::FrozenDisplayWatch watch(loop, window, [&](int status, const std::exception_ptr& error) {
-        CloseTheProfile(devices, verdict);
-        desktop::ProcessEnd::Now(error ? TellTheError(error, false) : status);
-    });
-    status = loop.Run();
-    return *status;
+    try {
+        app::Game game({.contentFolder = content,
+                        .seed = std::random_device()(),
+                        .screenWidth = RoundToInt(window.ScreenSize().x),
+                        .screenHeight = RoundToInt(window.ScreenSize().y),
+                        .isDebugBuild = IS_DEBUG_BUILD},
+                       devices.All());
+        window.SetIcon(app::Game::Icon()->ReadPixels());
+        game.Launch();
+        app::MainLoop loop(game, window, verdict);
+        // From the first tick, the game may have something to save.
+        window.SetProgressAtStake(true, [&] {
+            loop.EndOverTheLostDisplay();
+            CloseTheProfile(devices, verdict);
+        });
+        // The loop and the game go before the profile is closed: a display lost meanwhile has only that left to do.
+        const AtScopeEnd forgetTheLoop{
+            [&] { window.SetProgressAtStake(true, [&] { CloseTheProfile(devices, verdict); }); }};
+        // A stop that a display which stopped answering keeps from the loop: the game has ended without it, and the
+        // process ends as it would from here and from main, with nothing shown on that display.
+        const app::FrozenDisplayWatch watch(loop, window, [&](int status, const std::exception_ptr& error) {
+            CloseTheProfile(devices, verdict);
+            if (error)
+                Say(MessageOf(error));
+            desktop::ProcessEnd::Now(error ? EXIT_FAILURE : status);
+        });
+        ending.status = loop.Run();
+    } catch (const std::exception&) {
+        ending.error = MessageOf(std::current_exception());
+    }
+    return ending;
 }
 
 } // namespace
@@ -125,9 +138,14 @@ int main(int count, char** arguments) {
         return *exitCode;
     int status = EXIT_FAILURE;
     try {
-        status = Play(std::get<app::Options>(parsed));
+        const Ending ending = Play(std::get<app::Options>(parsed));
+        status = ending.status;
+        if (ending.error)
+            desktop::Window::ShowError(*ending.error);
     } catch (const std::exception&) {
-        status = TellTheError(std::current_exception(), true);
+        const std::string message = MessageOf(std::current_exception());
+        Say(message);
+        desktop::Window::ShowError(message);
     }
     // Past a lost display, the libraries' teardown in exit would wait on its broken connection.
     return desktop::ProcessEnd::AsMainReturns(status);
