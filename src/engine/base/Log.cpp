@@ -70,13 +70,16 @@ bool WriteWithin(int descriptor, Way way, std::string_view bytes, long patience)
             if (written == 0 || errno != EAGAIN)
                 return true;
         }
-        const long left = deadline - MillisecondsNow();
-        if (left <= 0)
+        // A stream that is only polled is still looked at once when there is no patience left.
+        const long left = std::max(deadline - MillisecondsNow(), 0L);
+        if (left == 0 && mayWrite)
             return false;
         pollfd stream{.fd = descriptor, .events = POLLOUT, .revents = 0};
         const int ready = poll(&stream, 1, static_cast<int>(left));
         if (ready > 0 && (stream.revents & POLLOUT) == 0)
             return true; // an error or a hang-up: nobody would read it
+        if (ready == 0 && left == 0)
+            return false;
         mayWrite = ready > 0 || way != Way::PollFirst;
     }
     return true;

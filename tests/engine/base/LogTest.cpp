@@ -5,6 +5,7 @@
 #include <array>
 #include <cerrno>
 #include <fcntl.h>
+#include <initializer_list>
 #include <poll.h>
 #include <string>
 #include <sys/stat.h>
@@ -31,17 +32,19 @@ void Fill(int pipe) {
     fcntl(pipe, F_SETFL, flags);
 }
 
-// In a child that may not open the pipe anew, as the game started under su may not open its launcher's: the bounded
-// line goes to the write end of the pipe it was given. Only system calls, the child being a copy of the test.
-[[noreturn]] void WriteBoundedAsAnotherUser(int pipe) {
-    fchmod(pipe, 0);
+// In a child that may not open the pipes anew, as the game started under su may not open its launcher's: a bounded
+// line goes to the write end of each pipe it was given, in turn. Only system calls, the child being a copy of the test.
+[[noreturn]] void WriteBoundedAsAnotherUser(std::initializer_list<int> pipes) {
+    for (const int pipe : pipes)
+        fchmod(pipe, 0);
     if (geteuid() == 0 && setuid(65534) != 0) // nobody: root would open it whatever its mode
         _exit(CANNOT_BE_OPENED_ANEW);
-    const std::string path = "/proc/self/fd/" + std::to_string(pipe);
+    const std::string path = "/proc/self/fd/" + std::to_string(*pipes.begin());
     if (const int reopened = open(path.c_str(), O_WRONLY | O_NONBLOCK); reopened >= 0 || errno == ENXIO)
         _exit(CANNOT_BE_OPENED_ANEW);
     BoundTheOutput();
-    WriteBounded(pipe, LINE);
+    for (const int pipe : pipes)
+        WriteBounded(pipe, LINE);
     _exit(0);
 }
 
@@ -73,30 +76,40 @@ std::string ReadToTheEnd(int pipe) {
 } // namespace
 
 // A pipe with room takes the line whole; a full one, whose reader is slow, is not waited for past the patience, and the
-// line is dropped.
+// line is dropped. A pipe with room still takes the next line then, at once.
 TEST(Log, WritesABoundedLineToAStreamThatItCannotOpenAnewOnlyWhereTheStreamTakesIt) {
     for (const bool isFull : {false, true}) {
         std::array<int, 2> ends{};
+        std::array<int, 2> next{};
         ASSERT_EQ(pipe(ends.data()), 0);
+        ASSERT_EQ(pipe(next.data()), 0);
         if (isFull)
             Fill(ends[1]);
         const pid_t child = fork();
         ASSERT_GE(child, 0);
         if (child == 0) {
             close(ends[0]);
-            WriteBoundedAsAnotherUser(ends[1]);
+            close(next[0]);
+            if (isFull)
+                WriteBoundedAsAnotherUser({ends[1], next[1]});
+            WriteBoundedAsAnotherUser({ends[1]});
         }
         close(ends[1]);
+        close(next[1]);
         // Far past the patience of a second: only a write that waits for the reader takes that long.
         const int status = StatusOnceEnded(child, 60000);
         if (status == CANNOT_BE_OPENED_ANEW)
             GTEST_SKIP() << "the test cannot keep itself from opening the pipe anew here";
         ASSERT_EQ(status, 0) << (status == -1 ? "the write waited for the pipe's reader" : "the child failed");
         const std::string written = ReadToTheEnd(ends[0]);
+        const std::string writtenNext = ReadToTheEnd(next[0]);
         close(ends[0]);
-        if (isFull)
+        close(next[0]);
+        if (isFull) {
             EXPECT_EQ(written.find("flightless"), std::string::npos) << "a line was written past a full pipe";
-        else
+            EXPECT_EQ(writtenNext, LINE) << "a pipe with room took no line once one had been dropped";
+        } else {
             EXPECT_EQ(written, LINE);
+        }
     }
 }
